@@ -1,0 +1,19 @@
+#include "app/Dialogs.h"
+
+#include "app/JuceDialogs.h"
+
+namespace
+{
+    Dialogs* replacement = nullptr;
+}
+
+Dialogs& Dialogs::get()
+{
+    static JuceDialogs frameworkDialogs;
+    return replacement != nullptr ? *replacement : frameworkDialogs;
+}
+
+void Dialogs::setInstance (Dialogs* dialogs)
+{
+    replacement = dialogs;
+}

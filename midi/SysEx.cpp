@@ -1,0 +1,79 @@
+#include "midi/SysEx.h"
+
+juce::uint8 SysEx::checksum (const juce::uint8* data, size_t size)
+{
+    unsigned int sum = 0;
+
+    for (size_t i = 0; i < size; ++i)
+        sum += data[i];
+
+    return (juce::uint8) (sum & 0x7F);
+}
+
+std::optional<std::vector<juce::uint8>> SysEx::composeBytes (juce::uint8 deviceId, juce::uint8 type,
+                                                             juce::uint8 location1, juce::uint8 location2,
+                                                             const juce::uint8* data, size_t dataSize,
+                                                             bool withChecksum)
+{
+    std::vector<juce::uint8> bytes;
+    bytes.reserve ((size_t) dataOffset + dataSize + 2);
+    bytes.insert (bytes.end(), { start, manufacturerId, modelId, deviceId, type, 0x00, location1, location2 });
+
+    if (data != nullptr)
+        bytes.insert (bytes.end(), data, data + dataSize);
+
+    if (withChecksum)
+        bytes.push_back (checksum (data, data != nullptr ? dataSize : 0));
+
+    for (size_t i = 1; i < bytes.size(); ++i)
+        if (bytes[i] >= 0x80)
+            return std::nullopt;
+
+    bytes.push_back (end);
+    return bytes;
+}
+
+std::optional<juce::MidiMessage> SysEx::compose (juce::uint8 deviceId, juce::uint8 type,
+                                                 juce::uint8 location1, juce::uint8 location2,
+                                                 const juce::uint8* data, size_t dataSize, bool withChecksum)
+{
+    if (auto bytes = composeBytes (deviceId, type, location1, location2, data, dataSize, withChecksum))
+        return toMidiMessage (bytes->data(), bytes->size());
+
+    return std::nullopt;
+}
+
+juce::MidiMessage SysEx::toMidiMessage (const juce::uint8* bytes, size_t size)
+{
+    return juce::MidiMessage (bytes, (int) size, juce::Time::getMillisecondCounterHiRes() * 0.001);
+}
+
+std::optional<SysEx::Frame> SysEx::parse (const juce::uint8* bytes, int size, int minimumLength)
+{
+    if (bytes == nullptr || size < juce::jmax (minimumLength, dataOffset + 1))
+        return std::nullopt;
+
+    if (bytes[0] != start || bytes[manufacturerOffset] != manufacturerId || bytes[modelOffset] != modelId
+        || bytes[zeroOffset] != 0)
+        return std::nullopt;
+
+    Frame frame;
+    frame.deviceId = bytes[deviceOffset];
+    frame.type = bytes[typeOffset];
+    frame.location1 = bytes[location1Offset];
+    frame.location2 = bytes[location2Offset];
+    frame.payload = bytes + dataOffset;
+    frame.payloadSize = size - dataOffset;
+    frame.length = size;
+    return frame;
+}
+
+std::optional<SysEx::Frame> SysEx::parse (const juce::MidiMessage& message, int minimumLength)
+{
+    return parse (message.getRawData(), message.getRawDataSize(), minimumLength);
+}
+
+bool SysEx::checksumMatches (const juce::uint8* data, size_t dataSize)
+{
+    return checksum (data, dataSize) == data[dataSize];
+}

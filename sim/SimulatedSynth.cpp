@@ -1,0 +1,279 @@
+#include "sim/SimulatedSynth.h"
+
+namespace
+{
+    constexpr int systemInfoReplyLength = 31;
+    constexpr int controlPanelVersionOffset = 19;
+    constexpr int softwareVersionOffset = 22;
+    constexpr int buildKindOffset = 25;
+    constexpr int fpgaVersionOffset = 27;
+    constexpr int numSerialDigits = 11;
+
+    /** A 16-bit version as the three 7-bit groups of the SystemInfo reply. */
+    void putVersion (SimulatedSynth::Bytes& message, int offset, juce::uint16 value)
+    {
+        message[(size_t) offset]     = (juce::uint8) ((value >> 14) & 0x03);
+        message[(size_t) offset + 1] = (juce::uint8) ((value >> 7) & 0x7F);
+        message[(size_t) offset + 2] = (juce::uint8) (value & 0x7F);
+    }
+}
+
+SimulatedSynth::SimulatedSynth (VirtualMidiPortLayer& portsToUse, const juce::String& name)
+    : ports (portsToUse), portName (name), link (std::make_shared<Link>())
+{
+    link->synth = this;
+    thread = std::thread ([this] { run(); });
+    ports.addInput (portName);
+    ports.addOutput (portName, [target = link] (const juce::MidiMessage& message)
+    {
+        const std::lock_guard<std::mutex> lock (target->lock);
+
+        if (target->synth != nullptr)
+            target->synth->receive (message);
+    });
+}
+
+SimulatedSynth::~SimulatedSynth()
+{
+    ports.removeOutput (portName);
+
+    {
+        const std::lock_guard<std::mutex> lock (link->lock);
+        link->synth = nullptr;
+    }
+
+    {
+        const std::lock_guard<std::mutex> lock (queueLock);
+        stopping = true;
+    }
+
+    queueChanged.notify_all();
+    thread.join();
+}
+
+//==============================================================================
+void SimulatedSynth::setDeviceId (juce::uint8 newDeviceId)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    deviceId = newDeviceId;
+}
+
+juce::uint8 SimulatedSynth::getDeviceId() const
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    return deviceId;
+}
+
+void SimulatedSynth::setVersions (juce::uint16 software, juce::uint16 controlPanel, juce::uint16 fpga, juce::uint8 kind)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    softwareVersion = software;
+    controlPanelVersion = controlPanel;
+    fpgaVersion = fpga;
+    buildKind = kind;
+}
+
+void SimulatedSynth::setSerialNumber (const std::array<juce::uint8, 11>& digitValues)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    serialDigits = digitValues;
+}
+
+void SimulatedSynth::dropReplies (int count)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    repliesToDrop = count;
+}
+
+void SimulatedSynth::truncateReplies (int count, int length)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    repliesToTruncate = count;
+    truncatedLength = length;
+}
+
+void SimulatedSynth::setReplyDeviceId (std::optional<juce::uint8> newReplyDeviceId)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    replyDeviceId = newReplyDeviceId;
+}
+
+void SimulatedSynth::setReplyDelay (int milliseconds)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    replyDelayMs = milliseconds;
+}
+
+//==============================================================================
+std::vector<SimulatedSynth::Bytes> SimulatedSynth::getReceived() const
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    return received;
+}
+
+size_t SimulatedSynth::getNumReceived() const
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    return received.size();
+}
+
+void SimulatedSynth::clearReceived()
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    received.clear();
+    sent.clear();
+    handledCount = 0;
+}
+
+bool SimulatedSynth::waitForHandled (size_t count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock (stateLock);
+    return handledChanged.wait_for (lock, std::chrono::milliseconds (timeoutMs),
+                                    [this, count] { return handledCount >= count; });
+}
+
+std::vector<SimulatedSynth::Bytes> SimulatedSynth::getSent() const
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    return sent;
+}
+
+void SimulatedSynth::sendUnsolicited (const Bytes& bytes)
+{
+    ports.sendToInput (portName, SysEx::toMidiMessage (bytes.data(), bytes.size()));
+}
+
+SimulatedSynth::Bytes SimulatedSynth::frame (juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
+                                             const Bytes& data, bool withChecksum) const
+{
+    Bytes bytes { SysEx::start, SysEx::manufacturerId, SysEx::modelId, getDeviceId(), type, 0x00, location1, location2 };
+    bytes.insert (bytes.end(), data.begin(), data.end());
+
+    if (withChecksum)
+        bytes.push_back (SysEx::checksum (data.data(), data.size()));
+
+    bytes.push_back (SysEx::end);
+    return bytes;
+}
+
+SimulatedSynth::Bytes SimulatedSynth::makeSystemInfo() const
+{
+    auto message = frame (SysEx::systemInfo, 0x00, 0x00, Bytes ((size_t) systemInfoReplyLength - SysEx::dataOffset - 1, 0));
+
+    const std::lock_guard<std::mutex> lock (stateLock);
+    putVersion (message, controlPanelVersionOffset, controlPanelVersion);
+    putVersion (message, softwareVersionOffset, softwareVersion);
+    message[buildKindOffset] = buildKind;
+    putVersion (message, fpgaVersionOffset, fpgaVersion);
+    return message;
+}
+
+SimulatedSynth::Bytes SimulatedSynth::makeSerialNumber() const
+{
+    Bytes digits;
+
+    {
+        const std::lock_guard<std::mutex> lock (stateLock);
+        digits.assign (serialDigits.begin(), serialDigits.end());
+    }
+
+    jassert (digits.size() == numSerialDigits);
+    return frame (SysEx::serialNumber, 0x00, 0x00, digits);
+}
+
+//==============================================================================
+void SimulatedSynth::receive (const juce::MidiMessage& message)
+{
+    Bytes bytes (message.getRawData(), message.getRawData() + message.getRawDataSize());
+
+    {
+        const std::lock_guard<std::mutex> lock (stateLock);
+        received.push_back (bytes);
+    }
+
+    {
+        const std::lock_guard<std::mutex> lock (queueLock);
+        queue.push_back (std::move (bytes));
+    }
+
+    queueChanged.notify_all();
+}
+
+void SimulatedSynth::run()
+{
+    std::unique_lock<std::mutex> lock (queueLock);
+
+    for (;;)
+    {
+        queueChanged.wait (lock, [this] { return stopping || ! queue.empty(); });
+
+        if (stopping)
+            return;
+
+        auto message = std::move (queue.front());
+        queue.pop_front();
+        lock.unlock();
+
+        handle (message);
+
+        {
+            const std::lock_guard<std::mutex> stateGuard (stateLock);
+            ++handledCount;
+        }
+
+        handledChanged.notify_all();
+        lock.lock();
+    }
+}
+
+void SimulatedSynth::handle (const Bytes& message)
+{
+    const auto parsed = SysEx::parse (message.data(), (int) message.size());
+
+    if (! parsed || parsed->deviceId != getDeviceId())
+        return;
+
+    switch (parsed->type)
+    {
+        case SysEx::systemInfoRequest:   reply (makeSystemInfo()); break;
+        case SysEx::serialNumberRequest: reply (makeSerialNumber()); break;
+        default: break;
+    }
+}
+
+void SimulatedSynth::reply (Bytes message)
+{
+    int delayMs = 0;
+
+    {
+        const std::lock_guard<std::mutex> lock (stateLock);
+
+        if (repliesToDrop != 0)
+        {
+            if (repliesToDrop > 0)
+                --repliesToDrop;
+
+            return;
+        }
+
+        if (repliesToTruncate != 0)
+        {
+            if (repliesToTruncate > 0)
+                --repliesToTruncate;
+
+            message.resize ((size_t) juce::jlimit (1, (int) message.size(), truncatedLength));
+            message.back() = SysEx::end;
+        }
+
+        if (replyDeviceId.has_value() && message.size() > (size_t) SysEx::deviceOffset)
+            message[SysEx::deviceOffset] = *replyDeviceId;
+
+        delayMs = replyDelayMs;
+        sent.push_back (message);
+    }
+
+    if (delayMs > 0)
+        std::this_thread::sleep_for (std::chrono::milliseconds (delayMs));
+
+    ports.sendToInput (portName, SysEx::toMidiMessage (message.data(), message.size()));
+}
