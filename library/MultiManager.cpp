@@ -1,12 +1,404 @@
 #include "library/MultiManager.h"
 
+#include "app/CorvaneEditor.h"
+#include "app/Dialogs.h"
 #include "midi/MidiManager.h"
+#include "midi/SysEx.h"
+#include "pages/MultiEditorView.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+    /** Location byte 1 of a multi dump: a multi of the bank, or the synthesizer's edit multi
+        with multi number 0. */
+    constexpr juce::uint8 bankMultiLocation = 0x00;
+    constexpr juce::uint8 editMultiNumber = 0x00;
+
+    constexpr int highestDeviceId = 31;
+
+    /** A multi bank file is 17,664 bytes; anything this large is not one. */
+    constexpr int tooLargeFileSize = 32768;
+
+    constexpr auto unknownName = "Unknown";
+    constexpr auto fileBoxTitle = "File Chooser...";
+    constexpr auto cannotOpenText = "Could not open file";
+    constexpr auto cannotWriteText = "Could not write file";
+    constexpr auto notMultiFileText = "That doesn't seem to be a Vorsel SysEx file.";
+
+    bool isMultiNumber (int n) noexcept
+    {
+        return juce::isPositiveAndBelow (n, numMultis);
+    }
+
+    /** The 128 record bytes and checksum of a dump are usable when they add up and every
+        record byte could be sent again; a checksum of 0x80 or more never adds up. */
+    bool isGoodDump (const juce::uint8* recordAndChecksum)
+    {
+        return SysEx::checksumMatches (recordAndChecksum, (size_t) MultiRecord::size)
+                && MultiRecord::fromBytes (recordAndChecksum).isSevenBit();
+    }
+
+    juce::File fileAt (const juce::String& path)
+    {
+        return path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path);
+    }
+
+    /** Writes beside the target and renames over it only when every byte was written, so a
+        failed save leaves the previous file as it was. */
+    bool replaceFileContent (const juce::File& target, const void* data, size_t size)
+    {
+        if (target == juce::File() || target.isDirectory())
+            return false;
+
+        juce::TemporaryFile temporary (target);
+
+        {
+            juce::FileOutputStream out (temporary.getFile());
+
+            if (out.failedToOpen() || ! out.write (data, size))
+                return false;
+
+            out.flush();
+
+            if (out.getStatus().failed())
+                return false;
+        }
+
+        return temporary.overwriteTargetFileWithTemporary();
+    }
+
+    enum class FileRead { ok, cannotOpen, refused };
+
+    /** The whole file, if it is small enough to be a multi bank. The size is learned by
+        reading; a read that fails leaves it unknown, and the file is refused. */
+    FileRead readSmallFile (const juce::File& file, juce::MemoryBlock& content)
+    {
+        juce::FileInputStream in (file);
+
+        if (in.failedToOpen())
+            return FileRead::cannotOpen;
+
+        const auto numRead = in.readIntoMemoryBlock (content, tooLargeFileSize);
+
+        if (in.getStatus().failed() || numRead >= (size_t) tooLargeFileSize)
+            return FileRead::refused;
+
+        return FileRead::ok;
+    }
+}
 
 MultiManager::MultiManager (CorvaneEditor* editorToUse, MidiManager* midiManagerToUse)
     : editor (editorToUse), midiManager (midiManagerToUse)
 {
     midiManager->setMultiManager (this);
+
+    multiBank.fill (defaultMulti);
+
+    for (int n = 0; n < numMultis; ++n)
+        setUnknownName (n);
+
+    multiEditBuffer = defaultMulti;
 }
 
-void MultiManager::handleMultiDump (const juce::uint8*, juce::uint8) {}
-void MultiManager::handlePatchName (const juce::uint8*, juce::uint8, juce::uint8) {}
+//==============================================================================
+juce::uint8 MultiManager::getDeviceByte() const
+{
+    return (juce::uint8) editor->getDeviceId();
+}
+
+void MultiManager::send (juce::uint8 deviceByte, juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
+                         const juce::uint8* data, size_t dataSize, bool withChecksum)
+{
+    if (auto message = SysEx::compose (deviceByte, type, location1, location2, data, dataSize, withChecksum))
+        midiManager->sendMessage (*message);
+}
+
+void MultiManager::requestPatchName (juce::uint8 deviceByte, juce::uint8 bank, juce::uint8 patch)
+{
+    send (deviceByte, SysEx::patchNameRequest, bank, patch);
+}
+
+void MultiManager::setUnknownName (int multiNumber)
+{
+    auto& name = multiNames[(size_t) multiNumber];
+    name.fill (0);
+    std::copy_n (unknownName, std::strlen (unknownName), name.begin());
+}
+
+void MultiManager::showFileBox (const juce::String& message)
+{
+    Dialogs::get().showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, fileBoxTitle, message);
+}
+
+//==============================================================================
+void MultiManager::refreshPage()
+{
+    if (page == nullptr)
+        return;
+
+    for (int part = 0; part < MultiRecord::numParts; ++part)
+        for (int field = 0; field < MultiRecord::numFields; ++field)
+            page->setPartControl (part, field, multiEditBuffer.get (part, field));
+}
+
+juce::String MultiManager::getMultiName (int multiNumber) const
+{
+    if (! isMultiNumber (multiNumber))
+        return {};
+
+    juce::String name;
+
+    for (auto c : multiNames[(size_t) multiNumber])
+    {
+        if (c == 0)
+            break;
+
+        name += (juce::juce_wchar) c;
+    }
+
+    return name.trim();
+}
+
+//==============================================================================
+void MultiManager::setPartParameter (int part, int field, int value, bool noSend)
+{
+    // A value of 0x80 or more could never be sent, so it is not stored either.
+    if (! MultiRecord::isValid (part, field) || ! juce::isPositiveAndBelow (value, 0x80))
+        return;
+
+    const auto byte = (juce::uint8) value;
+
+    if (multiEditBuffer.get (part, field) != byte)
+    {
+        multiEditBuffer.set (part, field, byte);
+        editBufferDirty = true;
+
+        if (page != nullptr)
+            page->setCommitEnabled (true);
+    }
+
+    if (! noSend)
+        send (getDeviceByte(), SysEx::multiParameterChange, (juce::uint8) part, (juce::uint8) field, &byte, 1);
+}
+
+void MultiManager::sendAllMultis()
+{
+    const auto deviceByte = getDeviceByte();
+
+    for (int n = 0; n < numMultis; ++n)
+        send (deviceByte, SysEx::multiDump, bankMultiLocation, (juce::uint8) n,
+              multiBank[(size_t) n].bytes.data(), (size_t) MultiRecord::size, true);
+}
+
+void MultiManager::requestAllMultis()
+{
+    const auto deviceByte = getDeviceByte();
+
+    for (int n = 0; n < numMultis; ++n)
+        send (deviceByte, SysEx::multiDumpRequest, bankMultiLocation, (juce::uint8) n);
+}
+
+void MultiManager::handleMultiDump (const juce::uint8* data, juce::uint8 multiNumber)
+{
+    if (! isMultiNumber (multiNumber))
+        return;
+
+    auto& multi = multiBank[(size_t) multiNumber];
+
+    // The multi keeps its name either way: a good dump's name comes with the name reply.
+    if (isGoodDump (data))
+    {
+        multi = MultiRecord::fromBytes (data);
+        requestPatchName (getDeviceByte(), multi.getPart0Bank(), multi.getPart0Patch());
+    }
+    else
+    {
+        multi = defaultMulti;
+    }
+
+    if (page != nullptr)
+        page->repaintList();
+}
+
+void MultiManager::handlePatchName (const juce::uint8* data, juce::uint8 bank, juce::uint8 patch)
+{
+    if (! SysEx::checksumMatches (data, (size_t) multiNameLength))
+        return;
+
+    for (int n = 0; n < numMultis; ++n)
+    {
+        const auto& multi = multiBank[(size_t) n];
+
+        if (multi.getPart0Bank() == bank && multi.getPart0Patch() == patch)
+        {
+            auto& name = multiNames[(size_t) n];
+            std::copy_n (data, multiNameLength, name.begin());
+            name[multiNameLength] = 0;
+        }
+    }
+
+    if (page != nullptr)
+        page->repaintList();
+}
+
+//==============================================================================
+void MultiManager::moveMulti (int from, int to, bool copy)
+{
+    if (! isMultiNumber (from) || ! isMultiNumber (to))
+        return;
+
+    if (copy)
+    {
+        multiBank[(size_t) to] = multiBank[(size_t) from];
+        multiNames[(size_t) to] = multiNames[(size_t) from];
+        return;
+    }
+
+    // Dropped before itself or before the next row: it already stands there.
+    if (to == from || to == from + 1)
+        return;
+
+    const auto moveIn = [from, to] (auto& store)
+    {
+        const auto first = store.begin();
+
+        if (to > from)
+            std::rotate (first + from, first + from + 1, first + to);
+        else
+            std::rotate (first + to, first + from, first + from + 1);
+    };
+
+    moveIn (multiBank);
+    moveIn (multiNames);
+}
+
+void MultiManager::deleteMulti (int multiNumber, bool resetOnly)
+{
+    if (! isMultiNumber (multiNumber))
+        return;
+
+    auto last = multiNumber;
+
+    if (! resetOnly)
+    {
+        std::rotate (multiBank.begin() + multiNumber, multiBank.begin() + multiNumber + 1, multiBank.end());
+        std::rotate (multiNames.begin() + multiNumber, multiNames.begin() + multiNumber + 1, multiNames.end());
+        last = numMultis - 1;
+    }
+
+    multiBank[(size_t) last] = defaultMulti;
+    setUnknownName (last);
+
+    // Names the new default multi, and every other multi that starts with that patch.
+    requestPatchName (getDeviceByte(), defaultMulti.getPart0Bank(), defaultMulti.getPart0Patch());
+}
+
+void MultiManager::commitEditMulti (int multiNumber)
+{
+    if (! isMultiNumber (multiNumber))
+        return;
+
+    multiBank[(size_t) multiNumber] = multiEditBuffer;
+    editBufferDirty = false;
+    setUnknownName (multiNumber);
+
+    requestPatchName (getDeviceByte(), multiEditBuffer.getPart0Bank(), multiEditBuffer.getPart0Patch());
+
+    if (page != nullptr)
+        page->setCommitEnabled (false);
+}
+
+void MultiManager::selectMultiForEditing (int multiNumber)
+{
+    if (! isMultiNumber (multiNumber))
+        return;
+
+    multiEditBuffer = multiBank[(size_t) multiNumber];
+    editBufferDirty = false;
+
+    if (page != nullptr)
+    {
+        page->setCommitEnabled (false);
+        refreshPage();
+    }
+
+    // The synthesizer's edit multi follows, when there is a device to address.
+    const auto deviceByte = getDeviceByte();
+
+    if (deviceByte <= highestDeviceId)
+        send (deviceByte, SysEx::multiDump, SysEx::editBufferLocation, editMultiNumber,
+              multiEditBuffer.bytes.data(), (size_t) MultiRecord::size, true);
+}
+
+//==============================================================================
+void MultiManager::saveToFile (const juce::String& path)
+{
+    const auto deviceByte = getDeviceByte();
+    juce::MemoryOutputStream content;
+
+    for (int n = 0; n < numMultis; ++n)
+    {
+        const auto dump = SysEx::composeBytes (deviceByte, SysEx::multiDump, bankMultiLocation, (juce::uint8) n,
+                                               multiBank[(size_t) n].bytes.data(), (size_t) MultiRecord::size, true);
+
+        if (! dump)
+        {
+            showFileBox (cannotWriteText);
+            return;
+        }
+
+        content.write (dump->data(), dump->size());
+    }
+
+    if (! replaceFileContent (fileAt (path), content.getData(), content.getDataSize()))
+        showFileBox (cannotWriteText);
+}
+
+void MultiManager::loadFromFile (const juce::String& path)
+{
+    juce::MemoryBlock content;
+
+    switch (readSmallFile (fileAt (path), content))
+    {
+        case FileRead::cannotOpen:
+            showFileBox (cannotOpenText);
+            return;
+
+        case FileRead::refused:
+            showFileBox (notMultiFileText);
+            break;
+
+        case FileRead::ok:
+            readBank (static_cast<const juce::uint8*> (content.getData()), content.getSize());
+            break;
+    }
+
+    for (const auto& multi : multiBank)
+        requestPatchName (getDeviceByte(), multi.getPart0Bank(), multi.getPart0Patch());
+}
+
+void MultiManager::readBank (const juce::uint8* bytes, size_t size)
+{
+    size_t position = 0;
+
+    for (int slot = 0; slot < numMultis; ++slot)
+    {
+        setUnknownName (slot);
+
+        while (position < size && bytes[position] != SysEx::start)
+            ++position;
+
+        // A whole dump must follow: header, record, checksum and one more byte. Anything else
+        // stops the reading, and this slot and the later ones keep what they hold.
+        const auto frame = SysEx::parse (bytes + position, (int) (size - position), SysEx::multiDumpLength);
+
+        if (! frame || frame->type != SysEx::multiDump)
+            return;
+
+        multiBank[(size_t) slot] = isGoodDump (frame->payload) ? MultiRecord::fromBytes (frame->payload)
+                                                               : defaultMulti;
+        position += (size_t) SysEx::multiDumpLength;
+    }
+}

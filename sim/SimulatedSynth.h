@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/SysEx.h"
+#include "sim/SimMultiMemory.h"
 #include "sim/VirtualMidiPortLayer.h"
 
 #include <array>
@@ -69,6 +70,9 @@ public:
     Bytes makeSystemInfo() const;
     Bytes makeSerialNumber() const;
 
+    /** Its multis, its edit multi and the names of its patches. */
+    SimMultiMemory& getMultiMemory() noexcept { return multiMemory; }
+
 private:
     void receive (const juce::MidiMessage& message);
     void run();
@@ -92,6 +96,7 @@ private:
     juce::uint16 softwareVersion = 0x0105, controlPanelVersion = 0x0102, fpgaVersion = 0x10AB;
     juce::uint8 buildKind = 2;
     std::array<juce::uint8, 11> serialDigits { { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0 } };
+    SimMultiMemory multiMemory;
 
     int repliesToDrop = 0;
     int repliesToTruncate = 0;
