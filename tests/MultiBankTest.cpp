@@ -234,3 +234,25 @@ TEST (MultiBankOperations, SelectingWithoutADeviceIdStillLoadsAndShows)
     EXPECT_EQ (rig.synth.getNumReceived(), 0u);
     multis.setPage (nullptr);
 }
+
+TEST (MultiBankOperations, ACommittedMultiIsNamedByTheSynthesizerAlsoFromARomBank)
+{
+    MultiTestRig rig;
+    auto& multis = rig.multis();
+    fillBank();
+    multis.setPartParameter (0, MultiRecord::patchBank, 9, true);
+    multis.setPartParameter (0, MultiRecord::patchNumber, 100, true);
+
+    multis.commitEditMulti (20);
+    rig.settle();
+
+    EXPECT_EQ (multis.getMultiName (20), "Patch 9-100");
+
+    // The reply echoes bank and patch and carries the name's checksum.
+    const auto replies = rig.synth.getSent();
+    ASSERT_EQ (replies.size(), 1u);
+    ASSERT_EQ (replies[0].size(), 32u);
+    EXPECT_EQ (Bytes (replies[0].begin(), replies[0].begin() + 8), Bytes ({ 0xF0, 0x3E, 0x22, dev, 0x42, 0x00, 9, 100 }));
+    EXPECT_EQ (replies[0][30], SysEx::checksum (replies[0].data() + 8, 22));
+    EXPECT_EQ (origins (multis), with (identity(), 20, -2));
+}

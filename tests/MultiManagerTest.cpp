@@ -48,6 +48,10 @@ TEST (MultiPartParameter, StoresSendsAndMarksTheEditMultiChanged)
     EXPECT_TRUE (multis.isEditBufferDirty());
     EXPECT_EQ (page.commitStates, std::vector<bool> ({ true }));
 
+    // The synthesizer's edit multi took the change.
+    rig.settle();
+    EXPECT_EQ (rig.synth.getMultiMemory().getEditMulti()[2 * 16 + 8], 36);
+
     // The same value again changes nothing but is sent again.
     multis.setPartParameter (2, 8, 36, false);
     EXPECT_EQ (rig.received (SysEx::multiParameterChange).size(), 2u);
