@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace
 {
     constexpr juce::uint8 dev = 0x11;   // device ID 17
@@ -314,6 +317,32 @@ TEST (MultiBankFile, AFailedSaveIsReportedAndKeepsThePreviousFile)
     rig.setDeviceId (-1);
     rig.multis().saveToFile (old.getFullPathName());
     expectWriteBox (3);
+    EXPECT_EQ (readAll (old), Bytes ({ 'o', 'l', 'd' }));
+    EXPECT_EQ (temp.dir.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST (MultiBankFile, AWriteThatFailsHalfWayKeepsThePreviousFile)
+{
+    ScriptedDialogs dialogs;
+    TempDir temp;
+    MultiTestRig rig;
+    const auto old = temp.write ("bank.syx", { 'o', 'l', 'd' });
+
+    // Files may grow to 1,000 bytes only: the write fails after the file was opened.
+    rlimit saved {};
+    ASSERT_EQ (getrlimit (RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 1000;
+    ASSERT_EQ (setrlimit (RLIMIT_FSIZE, &limited), 0);
+
+    rig.multis().saveToFile (old.getFullPathName());
+
+    setrlimit (RLIMIT_FSIZE, &saved);
+    std::signal (SIGXFSZ, previousHandler);
+
+    ASSERT_EQ (dialogs.count (ScriptedDialogs::Kind::messageBox), 1);
+    EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->message, "Could not write file");
     EXPECT_EQ (readAll (old), Bytes ({ 'o', 'l', 'd' }));
     EXPECT_EQ (temp.dir.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
