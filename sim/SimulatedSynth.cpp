@@ -237,6 +237,9 @@ void SimulatedSynth::handle (const Bytes& message)
     {
         case SysEx::systemInfoRequest:   reply (makeSystemInfo()); break;
         case SysEx::serialNumberRequest: reply (makeSerialNumber()); break;
+        case SysEx::patchDumpRequest:
+        case SysEx::patchDump:
+        case SysEx::parameterChange:     patchMemory.handle (*parsed); break;
         default: break;
     }
 }

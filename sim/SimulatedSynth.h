@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/SysEx.h"
+#include "sim/SimPatchMemory.h"
 #include "sim/VirtualMidiPortLayer.h"
 
 #include <array>
@@ -69,6 +70,9 @@ public:
     Bytes makeSystemInfo() const;
     Bytes makeSerialNumber() const;
 
+    /** Its patch banks and part edit buffers. */
+    SimPatchMemory& getPatchMemory() noexcept { return patchMemory; }
+
 private:
     void receive (const juce::MidiMessage& message);
     void run();
@@ -103,6 +107,8 @@ private:
     std::vector<Bytes> sent;
     size_t handledCount = 0;
     mutable std::condition_variable handledChanged;
+
+    SimPatchMemory patchMemory { *this, [this] (Bytes message) { reply (std::move (message)); } };
 
     std::mutex queueLock;
     std::condition_variable queueChanged;
