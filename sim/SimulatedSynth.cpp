@@ -237,8 +237,16 @@ void SimulatedSynth::handle (const Bytes& message)
     {
         case SysEx::systemInfoRequest:   reply (makeSystemInfo()); break;
         case SysEx::serialNumberRequest: reply (makeSerialNumber()); break;
-        case SysEx::multiDump: case SysEx::multiParameterChange: case SysEx::multiDumpRequest: case SysEx::patchNameRequest:
-            if (auto answer = multiMemory.handle (*parsed, getDeviceId())) reply (std::move (*answer));
+        case SysEx::patchDumpRequest:
+        case SysEx::patchDump:
+        case SysEx::parameterChange:     patchMemory.handle (*parsed); break;
+        case SysEx::multiDump:
+        case SysEx::multiParameterChange:
+        case SysEx::multiDumpRequest:
+        case SysEx::patchNameRequest:
+            if (auto answer = multiMemory.handle (*parsed, getDeviceId()))
+                reply (std::move (*answer));
+
             break;
         default: break;
     }

@@ -2,6 +2,7 @@
 
 #include "midi/SysEx.h"
 #include "sim/SimMultiMemory.h"
+#include "sim/SimPatchMemory.h"
 #include "sim/VirtualMidiPortLayer.h"
 
 #include <array>
@@ -73,6 +74,9 @@ public:
     /** Its multis, its edit multi and the names of its patches. */
     SimMultiMemory& getMultiMemory() noexcept { return multiMemory; }
 
+    /** Its patch banks and part edit buffers. */
+    SimPatchMemory& getPatchMemory() noexcept { return patchMemory; }
+
 private:
     void receive (const juce::MidiMessage& message);
     void run();
@@ -108,6 +112,8 @@ private:
     std::vector<Bytes> sent;
     size_t handledCount = 0;
     mutable std::condition_variable handledChanged;
+
+    SimPatchMemory patchMemory { *this, [this] (Bytes message) { reply (std::move (message)); } };
 
     std::mutex queueLock;
     std::condition_variable queueChanged;
