@@ -92,7 +92,7 @@ namespace
     struct PortChoiceCase
     {
         const char* title;
-        juce::StringArray inputs, outputs;
+        std::vector<const char*> inputNames, outputNames;   // plain: gtest keeps cases past the leak checks
         int expectedInputItem;            // 0 = "No Device"
         int expectedOutputItem;           // -1 = no choice
     };
@@ -105,12 +105,14 @@ namespace
 TEST_P (PortChoiceAtStart, ChoosesTheFirstPortNamedVorselOnceTheLoopRuns)
 {
     const auto& c = GetParam();
-    PortRig rig (c.inputs, c.outputs);
+    const juce::StringArray inputs (c.inputNames.data(), (int) c.inputNames.size());
+    const juce::StringArray outputs (c.outputNames.data(), (int) c.outputNames.size());
+    PortRig rig (inputs, outputs);
     CorvaneEditor editor (&rig.midiManager);
 
-    auto expectedInputs = c.inputs;
+    auto expectedInputs = inputs;
     expectedInputs.insert (0, "No Device");
-    auto expectedOutputs = c.outputs;
+    auto expectedOutputs = outputs;
     expectedOutputs.insert (0, "No Device");
 
     EXPECT_EQ (itemTexts (editor.getMidiInputCombo()), expectedInputs);
@@ -130,8 +132,8 @@ TEST_P (PortChoiceAtStart, ChoosesTheFirstPortNamedVorselOnceTheLoopRuns)
     EXPECT_EQ (rig.midiManager.hasOutput(), c.expectedOutputItem > 0);
     EXPECT_EQ (rig.midiManager.getDeviceId(), 17);
 
-    for (int i = 0; i < c.inputs.size(); ++i)
-        EXPECT_EQ (rig.ports.isInputEnabled (c.inputs[i]), i + 1 == c.expectedInputItem) << c.inputs[i];
+    for (int i = 0; i < inputs.size(); ++i)
+        EXPECT_EQ (rig.ports.isInputEnabled (inputs[i]), i + 1 == c.expectedInputItem) << inputs[i];
 
     // Whatever is sent goes to the chosen output, or nowhere.
     rig.midiManager.sendMessage (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1));
@@ -140,7 +142,7 @@ TEST_P (PortChoiceAtStart, ChoosesTheFirstPortNamedVorselOnceTheLoopRuns)
     if (c.expectedOutputItem > 0)
     {
         ASSERT_EQ (sent.size(), 1u);
-        EXPECT_EQ (sent[0].first, c.outputs[c.expectedOutputItem - 1]);
+        EXPECT_EQ (sent[0].first, outputs[c.expectedOutputItem - 1]);
     }
     else
     {

@@ -19,6 +19,13 @@ public:
         return log;
     }
 
+    /** Adds a line of the test's own to the log, to see where it falls among the calls. */
+    void record (const juce::String& entry)
+    {
+        const std::lock_guard<std::mutex> lock (logLock);
+        log.add (entry);
+    }
+
     /** Each send on an output lasts at least this long, to widen any race. */
     void setSendDuration (std::chrono::microseconds duration) { sendDuration = duration; }
 
@@ -91,12 +98,6 @@ private:
         std::unique_ptr<Output> port;
         juce::String identifier;
     };
-
-    void record (const juce::String& entry)
-    {
-        const std::lock_guard<std::mutex> lock (logLock);
-        log.add (entry);
-    }
 
     VirtualMidiPortLayer inner;
     mutable std::mutex logLock;
