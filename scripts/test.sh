@@ -8,7 +8,7 @@ source scripts/packages.sh
 
 install_packages "${build_packages[@]}" libgtest-dev xvfb xauth x11-utils
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 run_suite() {
     local directory=$1
