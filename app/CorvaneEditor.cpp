@@ -94,6 +94,11 @@ CorvaneEditor::CorvaneEditor (MidiManager* midiManagerToUse)
     deviceIdLabel.setText ("Device ID", juce::dontSendNotification);
     deviceIdLabel.attachToComponent (&deviceIdCombo, true);
     addAndMakeVisible (deviceIdLabel);
+
+    // The thru selector and the receive switch are not shown in this configuration; listening
+    // to them keeps them working for whoever fills and shows them.
+    midiThruCombo.addListener (this);
+    receiveParametersToggle.addListener (this);
 }
 
 CorvaneEditor::~CorvaneEditor()

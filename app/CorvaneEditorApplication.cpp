@@ -1,6 +1,7 @@
 #include "app/CorvaneEditorApplication.h"
 
 #include "app/CorvaneEditor.h"
+#include "app/DefaultTypeface.h"
 #include "midi/MidiManager.h"
 
 namespace
@@ -29,7 +30,7 @@ void CorvaneEditorApplication::initialise (const juce::String&)
     portLayer = portLayerFactory();
     midiManager = std::make_unique<MidiManager> (*portLayer);
     mainWindow = std::make_unique<MainWindow> (getApplicationName(), midiManager.get());
-    juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ("Avenir Next");
+    DefaultTypeface::apply();
 }
 
 void CorvaneEditorApplication::shutdown()

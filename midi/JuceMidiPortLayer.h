@@ -29,10 +29,12 @@ private:
         framework, so callers must not pass one on. */
     static juce::String identifierOfInput (const juce::String& name);
 
-    juce::AudioDeviceManager deviceManager;
-
     juce::CriticalSection callbackLock;
     std::multimap<juce::String, InputCallback*> callbacks;
+
+    // Declared last so that it goes first: it stops every input thread, including those of
+    // ports unplugged since, before the callbacks they read are destroyed.
+    juce::AudioDeviceManager deviceManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (JuceMidiPortLayer)
 };

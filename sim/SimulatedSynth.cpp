@@ -147,6 +147,7 @@ SimulatedSynth::Bytes SimulatedSynth::frame (juce::uint8 type, juce::uint8 locat
                                              const Bytes& data, bool withChecksum) const
 {
     Bytes bytes { SysEx::start, SysEx::manufacturerId, SysEx::modelId, getDeviceId(), type, 0x00, location1, location2 };
+    bytes.reserve (bytes.size() + data.size() + 2);
     bytes.insert (bytes.end(), data.begin(), data.end());
 
     if (withChecksum)
