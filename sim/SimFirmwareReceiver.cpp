@@ -38,6 +38,7 @@ bool SimFirmwareReceiver::handle (const Bytes& message)
             numMessages = 0;
             receivedBytes.clear();
             arrivalTimes.clear();
+            ackTimes.clear();
         }
 
         const int index = numMessages++;
@@ -77,6 +78,7 @@ void SimFirmwareReceiver::acknowledge (juce::uint8 status, int delayMs, bool dup
         {
             const std::lock_guard<std::mutex> guard (lock);
             ++numAcksSent;
+            ackTimes.push_back (juce::Time::getMillisecondCounterHiRes());
         }
 
         sendAck (status);
@@ -154,6 +156,12 @@ std::vector<double> SimFirmwareReceiver::getArrivalTimes() const
 {
     const std::lock_guard<std::mutex> guard (lock);
     return arrivalTimes;
+}
+
+std::vector<double> SimFirmwareReceiver::getAckTimes() const
+{
+    const std::lock_guard<std::mutex> guard (lock);
+    return ackTimes;
 }
 
 int SimFirmwareReceiver::getNumAcksSent() const

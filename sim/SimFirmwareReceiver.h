@@ -65,6 +65,10 @@ public:
         (juce::Time::getMillisecondCounterHiRes). */
     std::vector<double> getArrivalTimes() const;
 
+    /** When each acknowledgement of the current or last transfer was handed to the port, in
+        the same milliseconds. */
+    std::vector<double> getAckTimes() const;
+
     /** Acknowledgements sent so far, unasked ones included. */
     int getNumAcksSent() const;
 
@@ -79,6 +83,7 @@ private:
     int numMessages = 0;
     Bytes receivedBytes;
     std::vector<double> arrivalTimes;
+    std::vector<double> ackTimes;
     int numAcksSent = 0;
 
     int errorIndex = -1;
