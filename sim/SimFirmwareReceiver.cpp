@@ -17,7 +17,7 @@ bool SimFirmwareReceiver::handle (const Bytes& message)
     };
 
     juce::uint8 status = 0;
-    int delayMs = 0;
+    int delayMs = 0, gapMs = 0;
     bool duplicate = false;
 
     {
@@ -62,19 +62,23 @@ bool SimFirmwareReceiver::handle (const Bytes& message)
 
         delayMs = ackDelayMs;
         duplicate = duplicateAcks;
+        gapMs = duplicateGapMs;
     }
 
-    acknowledge (status, delayMs, duplicate);
+    acknowledge (status, delayMs, duplicate, gapMs);
     return true;
 }
 
-void SimFirmwareReceiver::acknowledge (juce::uint8 status, int delayMs, bool duplicate)
+void SimFirmwareReceiver::acknowledge (juce::uint8 status, int delayMs, bool duplicate, int gapMs)
 {
     if (delayMs > 0)
         std::this_thread::sleep_for (std::chrono::milliseconds (delayMs));
 
     for (int i = 0; i < (duplicate ? 2 : 1); ++i)
     {
+        if (i > 0 && gapMs > 0)
+            std::this_thread::sleep_for (std::chrono::milliseconds (gapMs));
+
         {
             const std::lock_guard<std::mutex> guard (lock);
             ++numAcksSent;
@@ -105,15 +109,16 @@ void SimFirmwareReceiver::setAckDelay (int milliseconds)
     ackDelayMs = milliseconds;
 }
 
-void SimFirmwareReceiver::setDuplicateAcks (bool shouldDuplicate)
+void SimFirmwareReceiver::setDuplicateAcks (bool shouldDuplicate, int gapMs)
 {
     const std::lock_guard<std::mutex> guard (lock);
     duplicateAcks = shouldDuplicate;
+    duplicateGapMs = gapMs;
 }
 
 void SimFirmwareReceiver::sendUnaskedAck (juce::uint8 status)
 {
-    acknowledge (status, 0, false);
+    acknowledge (status, 0, false, 0);
 }
 
 void SimFirmwareReceiver::reset()
@@ -125,6 +130,7 @@ void SimFirmwareReceiver::reset()
     silentFrom = -1;
     ackDelayMs = 0;
     duplicateAcks = false;
+    duplicateGapMs = 0;
 }
 
 //==============================================================================

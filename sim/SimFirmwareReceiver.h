@@ -42,8 +42,8 @@ public:
     /** Every acknowledgement is sent this late. */
     void setAckDelay (int milliseconds);
 
-    /** Every acknowledgement is sent twice. */
-    void setDuplicateAcks (bool shouldDuplicate);
+    /** Every acknowledgement is sent twice, the second this much after the first. */
+    void setDuplicateAcks (bool shouldDuplicate, int gapMs = 0);
 
     /** Sends an acknowledgement now, asked for or not. */
     void sendUnaskedAck (juce::uint8 status);
@@ -73,7 +73,7 @@ public:
     int getNumAcksSent() const;
 
 private:
-    void acknowledge (juce::uint8 status, int delayMs, bool duplicate);
+    void acknowledge (juce::uint8 status, int delayMs, bool duplicate, int gapMs);
 
     AckSender sendAck;
 
@@ -91,6 +91,7 @@ private:
     int silentFrom = -1;
     int ackDelayMs = 0;
     bool duplicateAcks = false;
+    int duplicateGapMs = 0;
 
     JUCE_DECLARE_NON_COPYABLE (SimFirmwareReceiver)
 };

@@ -85,6 +85,7 @@ TEST_F (FirmwareTransferTest, CompletedTransfersReachTheSynthesizerByteForByte)
         UpdateFile file (bytes);
         rig.walkToStart (file.getFile());
         const int acksBefore = rig.receiver().getNumAcksSent();
+        rig.synth.clearReceived();
 
         const auto box = rig.transfer();
 
@@ -93,6 +94,7 @@ TEST_F (FirmwareTransferTest, CompletedTransfersReachTheSynthesizerByteForByte)
         EXPECT_EQ (box.message, completedText);
         EXPECT_EQ (rig.receiver().getReceivedBytes(), bytes);
         EXPECT_EQ (rig.receiver().getNumMessages(), countMessages (bytes));
+        EXPECT_EQ (rig.synth.getNumReceived(), (size_t) countMessages (bytes));
         EXPECT_EQ (rig.receiver().getNumAcksSent() - acksBefore, countMessages (bytes) - 1);
         EXPECT_FALSE (rig.receiver().isInTransfer());
         expectReset();
@@ -185,6 +187,7 @@ TEST_F (FirmwareTransferTest, EachFailureEndsTheTransferWithItsCode)
         rig.walkToStart (file.getFile());
         test.prepare (rig.receiver(), file.getFile());
         const int transfersBefore = rig.receiver().getNumTransfers();
+        rig.synth.clearReceived();
 
         const auto box = rig.transfer();
 
@@ -192,15 +195,13 @@ TEST_F (FirmwareTransferTest, EachFailureEndsTheTransferWithItsCode)
         EXPECT_EQ (box.icon, juce::MessageBoxIconType::WarningIcon);
         EXPECT_EQ (box.message, errorText (test.code));
 
-        if (test.messagesReceived == 0)
-        {
-            EXPECT_EQ (rig.receiver().getNumTransfers(), transfersBefore);
-        }
-        else
-        {
-            EXPECT_EQ (rig.receiver().getNumMessages(), test.messagesReceived);
+        // Nothing after the failing message reached the synthesizer, firmware or not.
+        EXPECT_EQ (rig.synth.getNumReceived(), (size_t) test.messagesReceived);
+
+        if (test.messagesReceived > 0)
             EXPECT_EQ (rig.receiver().getReceivedBytes(), firstMessages (test.file, test.messagesReceived));
-        }
+        else
+            EXPECT_EQ (rig.receiver().getNumTransfers(), transfersBefore);
 
         expectReset();
     }
@@ -262,20 +263,32 @@ TEST_F (FirmwareTransferTest, LateAcknowledgementAfterATimeOutDoesNotAnswerTheNe
 
 TEST_F (FirmwareTransferTest, DuplicatedAcknowledgementsLeaveNothingForTheNextTransfer)
 {
+    // Back to back: the transfer still completes with the file intact.
     UpdateFile file (UpdateFile::standard (4));
-
     rig.receiver().setDuplicateAcks (true);
     rig.walkToStart (file.getFile());
     EXPECT_EQ (rig.transfer().message, completedText);
     EXPECT_EQ (rig.receiver().getReceivedBytes(), file.bytes);
 
-    // A leftover duplicate must not let the next transfer run ahead of the synthesizer: its
-    // first message is refused, and it is the only one sent.
+    // The copy of the start message's acknowledgement comes after the end message was sent,
+    // while nothing waits.
+    UpdateFile shortest (UpdateFile::standard (0));
+    rig.receiver().reset();
+    rig.receiver().setDuplicateAcks (true, 30);
+    const int acksBefore = rig.receiver().getNumAcksSent();
+    rig.walkToStart (shortest.getFile());
+    EXPECT_EQ (rig.transfer().message, completedText);
+    ASSERT_TRUE (pumpUntil ([&] { return rig.receiver().getNumAcksSent() == acksBefore + 2; }));
+    rig.settle();
+
+    // It must not let the next transfer run ahead of the synthesizer: the first message is
+    // refused, and it is the only one sent.
     rig.receiver().reset();
     rig.receiver().setErrorAt (0, 0x12);
     rig.walkToStart (file.getFile());
+    rig.synth.clearReceived();
     EXPECT_EQ (rig.transfer().message, errorText ("12"));
-    EXPECT_EQ (rig.receiver().getNumMessages(), 1);
+    EXPECT_EQ (rig.synth.getNumReceived(), 1u);
 }
 
 //==============================================================================
