@@ -97,6 +97,40 @@ DemoBackgroundThread::Step DemoBackgroundThread::awaitAcknowledgement()
     return Step::stop;
 }
 
+DemoBackgroundThread::Step DemoBackgroundThread::sendNextMessage()
+{
+    const int length = readMessage();
+
+    if (length == 0)
+        return Step::stop;
+
+    const auto position = updateFile->getPosition();
+    setProgress (fileSize > 0 ? (double) position / (double) fileSize : 1.0);
+    setStatusMessage (juce::String (position / 1024) + " kBytes");
+
+    // A message too short to hold a type byte is not the end message: it awaits its
+    // acknowledgement like any other.
+    const bool isEnd = length >= shortestTypedLength
+                        && messageBuffer[(size_t) SysEx::typeOffset] == SysEx::firmwareUpdateEnd;
+
+    // Forget any earlier acknowledgement before the send, not after: a fast synthesizer
+    // answers before the send returns.
+    if (! isEnd)
+        page->clearAck();
+
+    midiManager->sendMessage (SysEx::toMidiMessage (messageBuffer.data(), (size_t) length));
+
+    if (isEnd)
+        return Step::stop;
+
+    const auto step = awaitAcknowledgement();
+
+    if (step == Step::next && threadShouldExit())
+        return Step::stopRequested;
+
+    return step;
+}
+
 void DemoBackgroundThread::run()
 {
     setStatusMessage ("Opening Firmware Update File");
@@ -113,48 +147,13 @@ void DemoBackgroundThread::run()
         return;
     }
 
-    const auto fileSize = file->getTotalLength();
+    fileSize = file->getTotalLength();
     updateFile = std::make_unique<juce::BufferedInputStream> (file.release(), readBufferSize, true);
 
     auto step = Step::next;
 
     while (step == Step::next)
-    {
-        const int length = readMessage();
-
-        if (length == 0)
-        {
-            step = Step::stop;
-            break;
-        }
-
-        const auto position = updateFile->getPosition();
-        setProgress (fileSize > 0 ? (double) position / (double) fileSize : 1.0);
-        setStatusMessage (juce::String (position / 1024) + " kBytes");
-
-        // A message too short to hold a type byte is not the end message: it awaits its
-        // acknowledgement like any other.
-        const bool isEnd = length >= shortestTypedLength
-                            && messageBuffer[(size_t) SysEx::typeOffset] == SysEx::firmwareUpdateEnd;
-
-        // Forget any acknowledgement before the send, not after: a fast synthesizer answers
-        // before the send returns.
-        if (! isEnd)
-            page->clearAck();
-
-        midiManager->sendMessage (SysEx::toMidiMessage (messageBuffer.data(), (size_t) length));
-
-        if (isEnd)
-        {
-            step = Step::stop;
-            break;
-        }
-
-        step = awaitAcknowledgement();
-
-        if (step == Step::next && threadShouldExit())
-            step = Step::stopRequested;
-    }
+        step = sendNextMessage();
 
     updateFile.reset();
     endedByItself = (step != Step::stopRequested);

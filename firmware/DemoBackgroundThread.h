@@ -64,6 +64,9 @@ private:
 
     Step awaitAcknowledgement();
 
+    /** Reads, sends and, but for the end message, waits for one message of the file. */
+    Step sendNextMessage();
+
     FirmwareUpdatePage* page;
     MidiManager* midiManager;
     juce::WaitableEvent* ackEvent;
@@ -73,6 +76,7 @@ private:
 
     /** Open while run reads it; closed by run, or after a forced stop by whoever comes next. */
     std::unique_ptr<juce::InputStream> updateFile;
+    juce::int64 fileSize = 0;
 
     juce::uint8 status = completed;
 

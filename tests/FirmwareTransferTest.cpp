@@ -323,6 +323,48 @@ TEST_F (FirmwareTransferTest, CancelDuringAWaitStopsTheTransfer)
     expectReset();
 }
 
+TEST_F (FirmwareTransferTest, ProgressWindowShowsKilobytesSentAndTheShareOfTheFile)
+{
+    for (const auto& [endPosition, text] : { std::pair<size_t, const char*> { 2047, "1 kBytes" }, { 2048, "2 kBytes" } })
+    {
+        SCOPED_TRACE (text);
+        auto bytes = UpdateFile::startMessage();
+        bytes.insert (bytes.end() - 1, endPosition - bytes.size(), 0x55);
+        UpdateFile::append (bytes, UpdateFile::dataMessage (0x17, 100));
+        UpdateFile::append (bytes, UpdateFile::endMessage());
+
+        // The start message alone is sent; the synthesizer keeps quiet, so the window stays up.
+        UpdateFile file (bytes);
+        rig.receiver().reset();
+        rig.receiver().setSilentFrom (0);
+        rig.walkToStart (file.getFile());
+        const int boxesBefore = rig.numBoxes();
+        FirmwareTestRig::click (page.getStartUpdateButton());
+
+        auto* window = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        ASSERT_NE (window, nullptr);
+
+        // The window shows its title and the status message to assistive technology too.
+        const juce::String expected = juce::String ("Sending New Firmware to Vorsel. ") + text;
+        EXPECT_TRUE (pumpUntil ([window, &expected] { return window->getDescription() == expected; }, 2000))
+            << window->getDescription();
+
+        juce::ProgressBar* bar = nullptr;
+
+        for (auto* child : window->getChildren())
+            if (auto* found = dynamic_cast<juce::ProgressBar*> (child))
+                bar = found;
+
+        ASSERT_NE (bar, nullptr);
+        ASSERT_NE (bar->getAccessibilityHandler(), nullptr);
+        EXPECT_DOUBLE_EQ (bar->getAccessibilityHandler()->getValueInterface()->getCurrentValue(),
+                          (double) endPosition / (double) bytes.size());
+
+        window->triggerButtonClick ("Cancel");
+        EXPECT_EQ (rig.awaitBox (boxesBefore).message, cancelledText);
+    }
+}
+
 TEST_F (FirmwareTransferTest, CancelAfterTheTransferEndedByItselfReportsItsOwnOutcome)
 {
     // The framework reports Cancel when the thread was still running as the button was
