@@ -229,6 +229,10 @@ void SimulatedSynth::run()
 
 void SimulatedSynth::handle (const Bytes& message)
 {
+    // Firmware messages carry the update file's own bytes, whatever their device and type.
+    if (firmware.handle (message))
+        return;
+
     const auto parsed = SysEx::parse (message.data(), (int) message.size());
 
     if (! parsed || parsed->deviceId != getDeviceId())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/SysEx.h"
+#include "sim/SimFirmwareReceiver.h"
 #include "sim/SimMultiMemory.h"
 #include "sim/SimPatchMemory.h"
 #include "sim/VirtualMidiPortLayer.h"
@@ -67,6 +68,9 @@ public:
     Bytes frame (juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
                  const Bytes& data = {}, bool withChecksum = false) const;
 
+    /** Its side of a firmware transfer: scripted acknowledgements and the bytes received. */
+    SimFirmwareReceiver& getFirmwareReceiver() noexcept { return firmware; }
+
     /** The replies it would give, built from its current settings. */
     Bytes makeSystemInfo() const;
     Bytes makeSerialNumber() const;
@@ -114,6 +118,7 @@ private:
     mutable std::condition_variable handledChanged;
 
     SimPatchMemory patchMemory { *this, [this] (Bytes message) { reply (std::move (message)); } };
+    SimFirmwareReceiver firmware { [this] (juce::uint8 status) { reply (frame (SysEx::firmwareAck, 0x00, 0x00, { status })); } };
 
     std::mutex queueLock;
     std::condition_variable queueChanged;

@@ -1,0 +1,8 @@
+#include "firmware/BasicMessage.h"
+
+BasicMessage::BasicMessage (int statusToCarry)
+    : status (statusToCarry)
+{
+}
+
+BasicMessage::~BasicMessage() = default;
