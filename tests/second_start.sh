@@ -41,7 +41,17 @@ first=$!
 trap 'kill "$first" 2>/dev/null' EXIT
 
 wait_for_windows 1 300 || fail "the first start opened no window (is another instance running?)"
-first_window=$(xwininfo -root -tree | grep "\"$title\": (" | awk '{print $1}')
+
+# The window is made again while it is built (the native title bar takes a new one), so take
+# its id only once it has stayed the same for a second.
+window_id() { xwininfo -root -tree | grep "\"$title\": (" | awk '{print $1}'; }
+first_window=$(window_id)
+for _ in $(seq 1 30); do
+    sleep 1
+    current=$(window_id)
+    [ "$current" = "$first_window" ] && break
+    first_window=$current
+done
 
 timeout 20 "$program" --second >/dev/null 2>&1
 second_status=$?
@@ -51,7 +61,7 @@ second_status=$?
 sleep 1
 [ "$(count_windows)" -eq 1 ] || fail "$(count_windows) windows are open after the second start"
 kill -0 "$first" 2>/dev/null || fail "the first instance ended"
-[ "$(xwininfo -root -tree | grep "\"$title\": (" | awk '{print $1}')" = "$first_window" ] \
+[ "$(window_id)" = "$first_window" ] \
     || fail "the first instance's window changed"
 
 kill -INT "$first"
