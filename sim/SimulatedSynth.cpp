@@ -1,5 +1,7 @@
 #include "sim/SimulatedSynth.h"
 
+#include "sim/BriefSpin.h"
+
 namespace
 {
     constexpr int systemInfoReplyLength = 31;
@@ -197,6 +199,8 @@ void SimulatedSynth::receive (const juce::MidiMessage& message)
         queue.push_back (std::move (bytes));
     }
 
+    posted.fetch_add (1, std::memory_order_release);
+
     queueChanged.notify_all();
 }
 
@@ -206,6 +210,14 @@ void SimulatedSynth::run()
 
     for (;;)
     {
+        if (queue.empty() && ! stopping)
+        {
+            const auto seen = posted.load (std::memory_order_acquire);
+            lock.unlock();
+            BriefSpin::waitForChange (posted, seen);
+            lock.lock();
+        }
+
         queueChanged.wait (lock, [this] { return stopping || ! queue.empty(); });
 
         if (stopping)

@@ -7,6 +7,7 @@
 #include "sim/VirtualMidiPortLayer.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -123,6 +124,7 @@ private:
     std::mutex queueLock;
     std::condition_variable queueChanged;
     std::deque<Bytes> queue;
+    std::atomic<unsigned int> posted { 0 };
     bool stopping = false;
     std::thread thread;
 

@@ -1,5 +1,7 @@
 #include "sim/VirtualMidiPortLayer.h"
 
+#include "sim/BriefSpin.h"
+
 #include <algorithm>
 
 //==============================================================================
@@ -28,6 +30,8 @@ public:
             const std::lock_guard<std::mutex> lock (queueLock);
             queue.push_back (message);
         }
+
+        posted.fetch_add (1, std::memory_order_release);
 
         queueChanged.notify_all();
     }
@@ -74,6 +78,14 @@ private:
 
         for (;;)
         {
+            if (queue.empty() && ! stopping)
+            {
+                const auto seen = posted.load (std::memory_order_acquire);
+                lock.unlock();
+                BriefSpin::waitForChange (posted, seen);
+                lock.lock();
+            }
+
             queueChanged.wait (lock, [this] { return stopping || ! queue.empty(); });
 
             if (stopping)
@@ -102,6 +114,7 @@ private:
     std::mutex queueLock;
     std::condition_variable queueChanged;
     std::deque<juce::MidiMessage> queue;
+    std::atomic<unsigned int> posted { 0 };
     bool stopping = false;
     bool delivering = false;
 
