@@ -3,6 +3,7 @@
 #include "app/CorvaneEditor.h"
 #include "app/Dialogs.h"
 #include "midi/MidiManager.h"
+#include "library/SafeFileWriter.h"
 #include "midi/SysEx.h"
 #include "pages/MultiEditorView.h"
 
@@ -38,35 +39,6 @@ namespace
     {
         return SysEx::checksumMatches (recordAndChecksum, (size_t) MultiRecord::size)
                 && MultiRecord::fromBytes (recordAndChecksum).isSevenBit();
-    }
-
-    juce::File fileAt (const juce::String& path)
-    {
-        return path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path);
-    }
-
-    /** Writes beside the target and renames over it only when every byte was written, so a
-        failed save leaves the previous file as it was. */
-    bool replaceFileContent (const juce::File& target, const void* data, size_t size)
-    {
-        if (target == juce::File() || target.isDirectory())
-            return false;
-
-        juce::TemporaryFile temporary (target);
-
-        {
-            juce::FileOutputStream out (temporary.getFile());
-
-            if (out.failedToOpen() || ! out.write (data, size))
-                return false;
-
-            out.flush();
-
-            if (out.getStatus().failed())
-                return false;
-        }
-
-        return temporary.overwriteTargetFileWithTemporary();
     }
 
     enum class FileRead { ok, cannotOpen, refused };
@@ -352,7 +324,8 @@ void MultiManager::saveToFile (const juce::String& path)
         content.write (dump->data(), dump->size());
     }
 
-    if (! replaceFileContent (fileAt (path), content.getData(), content.getDataSize()))
+    if (SafeFileWriter::write (SafeFileWriter::fileAt (path), content.getData(), content.getDataSize())
+            != SafeFileWriter::Result::written)
         showFileBox (cannotWriteText);
 }
 
@@ -360,7 +333,7 @@ void MultiManager::loadFromFile (const juce::String& path)
 {
     juce::MemoryBlock content;
 
-    switch (readSmallFile (fileAt (path), content))
+    switch (readSmallFile (SafeFileWriter::fileAt (path), content))
     {
         case FileRead::cannotOpen:
             showFileBox (cannotOpenText);

@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "midi/MidiManager.h"
 #include "midi/SysEx.h"
+#include "library/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -543,31 +544,12 @@ void PatchManager::saveBankToFile (int bank, const juce::String& path)
 
 void PatchManager::writeFileSafely (const juce::String& path, const std::vector<juce::uint8>& bytes)
 {
-    const auto target = juce::File::getCurrentWorkingDirectory().getChildFile (path);
-
-    if (path.isEmpty() || target.isDirectory() || (target.exists() && ! target.hasWriteAccess()))
+    switch (SafeFileWriter::write (SafeFileWriter::fileAt (path), bytes.data(), bytes.size()))
     {
-        showFileWarning (couldNotOpenText);
-        return;
+        case SafeFileWriter::Result::cannotOpen:  showFileWarning (couldNotOpenText); break;
+        case SafeFileWriter::Result::cannotWrite: showFileWarning (couldNotWriteText); break;
+        case SafeFileWriter::Result::written:     break;
     }
-
-    // Deletes the half-written file on every path that does not rename it.
-    juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
-    const auto temporaryPath = temporary.getFile().getFullPathName();
-
-    ScopedFile file (std::fopen (temporaryPath.toRawUTF8(), "wb"));
-
-    if (file == nullptr)
-    {
-        showFileWarning (couldNotOpenText);
-        return;
-    }
-
-    bool written = std::fwrite (bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    written = (std::fclose (file.release()) == 0) && written;
-
-    if (! written || std::rename (temporaryPath.toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
-        showFileWarning (couldNotWriteText);
 }
 
 void PatchManager::loadFromFile (int bank, int row, const juce::String& path)
