@@ -57,6 +57,7 @@ public:
     int getDropRow() const noexcept          { return dropRow; }
 
     juce::TableListBox& getTable() noexcept  { return table; }
+    const juce::Font& getFont() const noexcept { return font; }
 
     /** Where the Ctrl key state is read at the moment of an action: the framework's current
         modifiers unless a test gives its own. */

@@ -110,6 +110,51 @@ TEST_F (ListFixture, RowBackgroundsAlternateAndTheSelectedRowIsSteelBlue)
     EXPECT_EQ (paintRow (7, true).getPixelAt (50, 9), juce::Colour (0xff4682b4));
 }
 
+TEST_F (ListFixture, CellsShowTheMultiNumberAndItsTrimmedName)
+{
+    setName (5, "  Warm Pad      ");
+
+    struct Case { int row, columnId; const char* text; };
+    const Case cases[] = { { 0, MultiBankList::numberColumnId, "0" }, { 127, MultiBankList::numberColumnId, "127" },
+                           { 5, MultiBankList::nameColumnId, "Warm Pad" }, { 6, MultiBankList::nameColumnId, "Multi 6" } };
+
+    auto& lf = list().getLookAndFeel();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+        juce::Image cell (juce::Image::ARGB, 120, 18, true);
+        {
+            juce::Graphics g (cell);
+            list().paintCell (g, c.row, c.columnId, 120, 18, false);
+        }
+
+        juce::Image expected (juce::Image::ARGB, 120, 18, true);
+        {
+            juce::Graphics g (expected);
+            g.setColour (lf.findColour (juce::ListBox::textColourId));
+            g.setFont (list().getFont());
+            g.drawText (c.text, 2, 0, 116, 18, juce::Justification::centredLeft, true);
+            g.setColour (lf.findColour (juce::ListBox::backgroundColourId));
+            g.fillRect (119, 0, 1, 18);
+        }
+
+        int differences = 0, inked = 0;
+
+        for (int y = 0; y < 18; ++y)
+        {
+            for (int x = 0; x < 120; ++x)
+            {
+                differences += cell.getPixelAt (x, y) != expected.getPixelAt (x, y) ? 1 : 0;
+                inked += x < 119 && cell.getPixelAt (x, y).getAlpha() != 0 ? 1 : 0;
+            }
+        }
+
+        EXPECT_EQ (differences, 0);
+        EXPECT_GT (inked, 0);
+    }
+}
+
 TEST_F (ListFixture, ARowDragShowsAThinRedLineForAMoveAndAFilledRowForACopy)
 {
     const juce::DragAndDropTarget::SourceDetails details ("3", &list(), pointOverRow (12));

@@ -406,6 +406,23 @@ TEST_F (PageFixture, DeleteResetsOrWithCtrlRemovesTheRememberedMulti)
     EXPECT_TRUE (rig.synth.getReceived().empty());
 }
 
+TEST_F (PageFixture, WithoutAReaderOfItsOwnDeleteReadsTheFrameworksModifiers)
+{
+    rig.synth.dropReplies (-1);
+    page->setCtrlKeyReader (nullptr);
+
+    for (int n = 0; n < numMultis; ++n)
+        multiBank[(size_t) n] = seededMulti (n);
+
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
+    page->getBankList().selectRow (5);
+    click (page->getDeleteButton());
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys();
+
+    EXPECT_EQ (multiBank[5], seededMulti (6));
+    EXPECT_EQ (multiBank[127], defaultMulti);
+}
+
 TEST_F (PageFixture, GetAndPutAskFirstAndActOnlyOnOk)
 {
     struct Case { juce::TextButton& button; const char* title; const char* message; const char* okText; juce::uint8 type; };
