@@ -263,6 +263,43 @@ TEST_F (PageFixture, SliderEditsStoreAndSendTheFieldValue)
     EXPECT_TRUE (page->getCommitButton().isEnabled());
 }
 
+TEST_F (PageFixture, PartSlidersShowAndReadChannelsBankLettersAndNotes)
+{
+    page->setPartControl (2, MultiRecord::midiChannel, 16);
+    page->setPartControl (2, MultiRecord::patchBank, 1);
+    page->setPartControl (2, MultiRecord::lowKey, 60);
+    EXPECT_EQ (page->getPartSlider (2, MultiRecord::midiChannel)->getTextFromValue (16.0), "Off");
+    EXPECT_EQ (page->getPartSlider (2, MultiRecord::midiChannel)->getTextFromValue (0.0), "1");
+    EXPECT_EQ (page->getPartSlider (2, MultiRecord::patchBank)->getTextFromValue (1.0), "B");
+    EXPECT_EQ (page->getPartSlider (2, MultiRecord::lowKey)->getTextFromValue (60.0), "C4  ");
+    settle();
+    rig.synth.clearReceived();
+
+    struct Case { int field; const char* typed; int stored; };
+    const Case cases[] = { { MultiRecord::midiChannel, "5", 4 }, { MultiRecord::patchBank, "c", 2 },
+                           { MultiRecord::lowKey, "C#4", 61 }, { MultiRecord::highKey, "C8", 108 } };
+
+    std::vector<Bytes> expected;
+
+    for (const auto& c : cases)
+    {
+        // What the user types into the slider's own text box.
+        auto* slider = page->getPartSlider (6, c.field);
+        juce::Label* textBox = nullptr;
+
+        for (auto* child : slider->getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                textBox = label;
+
+        ASSERT_NE (textBox, nullptr);
+        textBox->setText (c.typed, juce::sendNotificationSync);
+        expected.push_back (partChange (6, c.field, c.stored));
+    }
+
+    settle();
+    EXPECT_EQ (partChanges(), expected);
+}
+
 TEST_F (PageFixture, TheLowKeyNeverGoesAboveTheUpKey)
 {
     auto* lowKey = page->getPartSlider (3, MultiRecord::lowKey);
