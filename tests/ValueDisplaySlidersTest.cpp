@@ -1,3 +1,5 @@
+#include "DesktopWindows.h"
+
 #include "pages/DistAlgoSlider.h"
 #include "pages/EgSlider.h"
 #include "pages/EqHighSlider.h"
@@ -17,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace
 {
@@ -44,11 +47,19 @@ namespace
         throw std::runtime_error ("slider has no text box");
     }
 
-    /** What happens when the user finishes typing into the slider's text box: the text box
-        reports the new text, the slider reads it back, snaps, clamps and shows the result. */
+    /** What happens when the user types into the slider's text box and leaves it: the box's
+        editor hands its text over, the slider reads it back, snaps, clamps and shows the
+        result. */
     void type (juce::Slider& slider, const juce::String& text)
     {
-        textBox (slider).setText (text, juce::sendNotificationSync);
+        auto& box = textBox (slider);
+        ASSERT_TRUE (box.isEditable());
+        box.showEditor();
+        auto* editor = box.getCurrentTextEditor();
+        ASSERT_NE (editor, nullptr);
+        editor->setText (text, true);
+        box.hideEditor (false);
+        ASSERT_EQ (box.getCurrentTextEditor(), nullptr);
     }
 
     struct TypedCase
@@ -58,10 +69,28 @@ namespace
         const char* shown;
     };
 
+    /** Puts a slider on the screen for as long as it lives: its text box's editor takes the
+        keyboard focus, which only a showing component can. */
+    struct OnScreen
+    {
+        explicit OnScreen (juce::Slider& s) : slider (s)
+        {
+            prepareDesktopForWindows();
+            slider.setBounds (0, 0, 200, 60);
+            slider.addToDesktop (0);
+            slider.setVisible (true);
+        }
+
+        ~OnScreen() { slider.removeFromDesktop(); }
+
+        juce::Slider& slider;
+    };
+
     /** Types each case into a slider that starts at startValue, checking the value it settles
         on, the text it shows again, and that a listener hears of it only when it changed. */
     void checkTyping (juce::Slider& slider, double startValue, std::initializer_list<TypedCase> cases)
     {
+        OnScreen onScreen (slider);
         ChangeCounter counter;
         slider.addListener (&counter);
 

@@ -51,9 +51,7 @@ def low_frequencies():
 def q_factors():
     low, high = single(0.66), single(15.4)
     ratio = single(high / low)
-    values = [single(low * single(ratio ** single(i / 127.0))) for i in range(STEPS)]
-    values[0], values[-1] = low, high
-    return values
+    return [single(low * single(ratio ** single(i / 127.0))) for i in range(STEPS)]
 
 
 def note_names():
@@ -76,6 +74,8 @@ def check_increasing(table, label):
 
 
 def check_all(mid, high, low, q, notes):
+    if q[0] != single(0.66) or q[-1] != single(15.4):
+        sys.exit("Q does not run from 0.66 to 15.4")
     for table, label in ((mid, "mid"), (high, "high"), (low, "low")):
         check_increasing(table, label)
     check(mid, {0: 20, 1: 21, 64: 658, 72: 1018, 100: 4692, 114: 10074, 127: 20480}, "mid")
