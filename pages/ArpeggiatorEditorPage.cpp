@@ -57,11 +57,11 @@ ArpeggiatorEditorPage::ArpeggiatorEditorPage (PatchManager* patchManagerToUse)
     setUpCaption (enableCaption, "Enable", { captionX, 40, 100, rowHeight });
 
     RadioButtons::setUp (modeButtons, modeTexts, modeGroupId, *this, *this);
-    RadioButtons::layOutRow (modeButtons, { controlX, 80, 100, rowHeight }, 110);
+    RadioButtons::layOut (modeButtons, { controlX, 80, 100, rowHeight }, { 110, 0 });
     setUpCaption (modeCaption, "Arpeggiator\nMode", { captionX, 72, 100, 40 });
 
     RadioButtons::setUp (rangeButtons, rangeTexts, rangeGroupId, *this, *this);
-    RadioButtons::layOutRow (rangeButtons, { controlX, 130, 100, rowHeight }, 110);
+    RadioButtons::layOut (rangeButtons, { controlX, 130, 100, rowHeight }, { 110, 0 });
     setUpCaption (rangeCaption, "Arpeggiator\nRange", { captionX, 122, 100, 40 });
 
     setUpSlider (tempoSlider, tempoParameter, { controlX, 175, 400, rowHeight });
@@ -77,7 +77,7 @@ ArpeggiatorEditorPage::ArpeggiatorEditorPage (PatchManager* patchManagerToUse)
     setUpCaption (clockSyncCaption, "MIDI Clock Sync Enable", { captionX, 280, 190, rowHeight });
 
     RadioButtons::setUp (ratioButtons, ratioTexts, ratioGroupId, *this, *this);
-    RadioButtons::layOutRow (ratioButtons, { captionX, 350, 70, rowHeight }, 75);
+    RadioButtons::layOut (ratioButtons, { captionX, 350, 70, rowHeight }, { 75, 0 });
     setUpCaption (ratioCaption, "External Sync Clock Beat Ratio", { captionX, 320, 300, rowHeight });
 
     // The ratio buttons follow parameter 17 as last written, which is the edit buffer's byte.

@@ -56,14 +56,14 @@ namespace RadioButtons
         return nullptr;
     }
 
-    /** Lays the buttons out in a row. */
+    /** Lays the buttons out in a row or a column, each one step on from the one before. */
     template <size_t n>
-    void layOutRow (std::array<juce::ToggleButton, n>& buttons, juce::Rectangle<int> first, int step)
+    void layOut (std::array<juce::ToggleButton, n>& buttons, juce::Rectangle<int> first, juce::Point<int> step)
     {
         for (auto& button : buttons)
         {
             button.setBounds (first);
-            first.translate (step, 0);
+            first += step;
         }
     }
 }

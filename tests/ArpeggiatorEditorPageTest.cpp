@@ -53,6 +53,21 @@ namespace
         std::vector<int> rangesOn() { return valuesShownOn (&ArpeggiatorEditorPage::getRangeButton, 3); }
         std::vector<int> ratiosOn() { return valuesShownOn (&ArpeggiatorEditorPage::getRatioButton, 9); }
 
+        /** Waits until the synthesizer's part 0 edit buffer holds every given byte. */
+        bool synthHolds (std::initializer_list<std::pair<int, int>> bytes)
+        {
+            return pumpUntil ([&]
+            {
+                const auto buffer = rig.synth.getPatchMemory().getEditBuffer (0);
+
+                for (auto [p, v] : bytes)
+                    if (buffer[(size_t) p] != v)
+                        return false;
+
+                return true;
+            });
+        }
+
         bool ratioButtonsVisible (bool visible)
         {
             for (int v = 0; v < 9; ++v)
@@ -250,11 +265,7 @@ TEST_F (ArpeggiatorPageTest, RadioButtonsSendTheirOwnValueOnce)
     EXPECT_EQ (click (*page.getRatioButton (8), 1), std::vector<Bytes> { parameterChange (18, 8) });
     EXPECT_EQ (ratiosOn(), std::vector<int> { 8 });
 
-    ASSERT_TRUE (rig.synth.waitForHandled (rig.synth.getNumReceived()));
-    const auto synthBuffer = rig.synth.getPatchMemory().getEditBuffer (0);
-    EXPECT_EQ (synthBuffer[12], 0);
-    EXPECT_EQ (synthBuffer[13], 2);
-    EXPECT_EQ (synthBuffer[18], 8);
+    EXPECT_TRUE (synthHolds ({ { 12, 0 }, { 13, 2 }, { 18, 8 } }));
 }
 
 TEST_F (ArpeggiatorPageTest, SlidersSendTheirValueTruncated)
@@ -299,9 +310,7 @@ TEST_F (ArpeggiatorPageTest, SwitchingOnSendsPolyphonicKeyModeFirst)
     EXPECT_EQ (click (page.getEnableToggle(), 2), (std::vector<Bytes> { parameterChange (19, 0), parameterChange (11, 1) }));
     EXPECT_EQ (patchEditBuffer[19], 0);
 
-    ASSERT_TRUE (rig.synth.waitForHandled (rig.synth.getNumReceived()));
-    EXPECT_EQ (rig.synth.getPatchMemory().getEditBuffer (0)[11], 1);
-    EXPECT_EQ (rig.synth.getPatchMemory().getEditBuffer (0)[19], 0);
+    EXPECT_TRUE (synthHolds ({ { 11, 1 }, { 19, 0 } }));
 }
 
 TEST_F (ArpeggiatorPageTest, MonophonicKeyModeShowsTheArpeggiatorOffUntilRefreshed)
