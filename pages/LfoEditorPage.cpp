@@ -137,13 +137,14 @@ void LfoEditorPage::setParameterDisplay (int parameter, int value)
         return;
     }
 
-    const auto lfo = parameter - firstModeParameter;
+    const auto modeLfo = parameter - firstModeParameter;
+    const auto clockLfo = parameter - firstClockParameter;
 
-    if (lfo == lfo3)
+    if (modeLfo == lfo3)
         RadioButtons::show (lfo3ModeButtons, lfo3ModeValues, shown);
-    else if (juce::isPositiveAndBelow (lfo, 2))
-        RadioButtons::show (modeButtons[(size_t) lfo], modeValues, shown);
-    else if (const auto clockLfo = parameter - firstClockParameter; juce::isPositiveAndBelow (clockLfo, numLfos))
+    else if (juce::isPositiveAndBelow (modeLfo, 2))
+        RadioButtons::show (modeButtons[(size_t) modeLfo], modeValues, shown);
+    else if (juce::isPositiveAndBelow (clockLfo, numLfos))
         RadioButtons::show (clockButtons[(size_t) clockLfo], clockValues, shown);
 }
 
@@ -167,13 +168,17 @@ juce::Slider* LfoEditorPage::getSlider (int parameter) noexcept
 
 juce::ToggleButton* LfoEditorPage::getButton (int parameter, int value) noexcept
 {
-    if (const auto lfo = parameter - firstModeParameter; lfo == lfo3)
-        return RadioButtons::buttonFor (lfo3ModeButtons, lfo3ModeValues, value);
-    else if (juce::isPositiveAndBelow (lfo, 2))
-        return RadioButtons::buttonFor (modeButtons[(size_t) lfo], modeValues, value);
+    const auto modeLfo = parameter - firstModeParameter;
+    const auto clockLfo = parameter - firstClockParameter;
 
-    if (const auto lfo = parameter - firstClockParameter; juce::isPositiveAndBelow (lfo, numLfos))
-        return RadioButtons::buttonFor (clockButtons[(size_t) lfo], clockValues, value);
+    if (modeLfo == lfo3)
+        return RadioButtons::buttonFor (lfo3ModeButtons, lfo3ModeValues, value);
+
+    if (juce::isPositiveAndBelow (modeLfo, 2))
+        return RadioButtons::buttonFor (modeButtons[(size_t) modeLfo], modeValues, value);
+
+    if (juce::isPositiveAndBelow (clockLfo, numLfos))
+        return RadioButtons::buttonFor (clockButtons[(size_t) clockLfo], clockValues, value);
 
     return nullptr;
 }
