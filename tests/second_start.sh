@@ -43,14 +43,20 @@ trap 'kill "$first" 2>/dev/null' EXIT
 wait_for_windows 1 300 || fail "the first start opened no window (is another instance running?)"
 
 # The window is made again while it is built (the native title bar takes a new one), so take
-# its id only once it has stayed the same for a second.
+# its id only once it has stayed the same for two seconds.
 window_id() { xwininfo -root -tree | grep "\"$title\": (" | awk '{print $1}'; }
 first_window=$(window_id)
-for _ in $(seq 1 30); do
-    sleep 1
+stable=0
+for _ in $(seq 1 60); do
+    sleep 0.5
     current=$(window_id)
-    [ "$current" = "$first_window" ] && break
-    first_window=$current
+    if [ "$current" = "$first_window" ]; then
+        stable=$((stable + 1))
+        [ "$stable" -ge 4 ] && break
+    else
+        stable=0
+        first_window=$current
+    fi
 done
 
 timeout 20 "$program" --second >/dev/null 2>&1
