@@ -2,6 +2,7 @@
 
 #include "library/PatchManager.h"
 #include "library/PatchStore.h"
+#include "pages/ValueNameTables.h"
 
 #include <BinaryData.h>
 
@@ -96,6 +97,8 @@ namespace
 
     static_assert (firstWaves (waveCounts).back() + waveCounts.back() == OscillatorGroupEditorPage::numWaves,
                    "the wavetable groups hold every wave once");
+
+    static_assert (numWaveGroupNames == OscillatorGroupEditorPage::numWaveGroups, "one name per wavetable group");
 
     int waveCountOf (int group)
     {

@@ -2,6 +2,7 @@
 #include "TestHelpers.h"
 
 #include "pages/OscillatorGroupEditorPage.h"
+#include "pages/ValueNameTables.h"
 
 #include <BinaryData.h>
 
@@ -410,6 +411,10 @@ TEST_F (OscillatorPage, ShowingAGroupResetsItsWaveNumber)
     EXPECT_EQ (slider (29).getValue(), 0.0);
     EXPECT_EQ (slider (29).getMaximum(), 37.0);
     EXPECT_EQ (tileShown (page.getWavePicture (1)), 2011);
+
+    page.setParameterDisplay (44, 71);
+    EXPECT_EQ (slider (44).getTextFromValue (slider (44).getValue()), waveGroupNames[71]) << "groups are shown by name";
+    EXPECT_EQ (slider (44).getTextFromValue (slider (44).getValue()), "Violin");
     EXPECT_TRUE (take().empty());
 }
 
