@@ -160,8 +160,8 @@ OscillatorGroupEditorPage::OscillatorGroupEditorPage (PatchManager* manager)
     // Row 1 of each section; the first group's LFO1-to-pitch slider is placed by the layout switch.
     const std::array<juce::Slider*, 7> row1Section1 { &coarseTune1, &sawtoothLevel1, &pulseLevel1, &auxLevel,
                                                       &wavetableLevel1, &pulseWidth1, &lfo2ToWidth1 };
-    const std::array<juce::Slider*, 9> row1Section2 { &coarseTune2, &sawtoothLevel2, &pulseLevel2, &wavetableLevel2,
-                                                      &pulseWidth2, &lfo2ToWidth2, &lfo1ToPitch2, &fineTune2, nullptr };
+    const std::array<juce::Slider*, 8> row1Section2 { &coarseTune2, &sawtoothLevel2, &pulseLevel2, &wavetableLevel2,
+                                                      &pulseWidth2, &lfo2ToWidth2, &lfo1ToPitch2, &fineTune2 };
 
     const auto section1Top = twoGroupSection1Bounds.getY();
     const auto section2Top = twoGroupSection1Bounds.getBottom() + sectionGap;
@@ -171,9 +171,9 @@ OscillatorGroupEditorPage::OscillatorGroupEditorPage (PatchManager* manager)
         placeWithCaption (*row1Section1[i], *findSlider (row1Section1[i])->caption,
                           { column ((int) i), section1Top + row1Top, sliderWidth, sliderHeight }, section1Top + row1CaptionTop);
 
-    for (size_t i = 0; i < row1Section2.size() - 1; ++i)
+    for (size_t i = 0; i < row1Section2.size(); ++i)
     {
-        const auto x = i < 7 ? column ((int) i) : twoGroupLfo1ToPitchBounds.getX();
+        const auto x = i < row1Section1.size() ? column ((int) i) : twoGroupLfo1ToPitchBounds.getX();
         placeWithCaption (*row1Section2[i], *findSlider (row1Section2[i])->caption,
                           { x, section2Top + row1Top, sliderWidth, sliderHeight }, section2Top + row1CaptionTop);
     }
