@@ -33,9 +33,11 @@ namespace EditorPageDriver
         pumpUntil ([&delivered] { return delivered; });
     }
 
-    /** Chooses an item as the user does: the box's listeners hear of it at once. */
+    /** Chooses an item as the user does: the box's listeners hear of it at once. Like a slider
+        move, the box first leaves that item silently. */
     inline void choose (juce::ComboBox& box, int itemIndex)
     {
+        box.setSelectedItemIndex (itemIndex == 0 ? 1 : 0, juce::dontSendNotification);
         box.setSelectedItemIndex (itemIndex, juce::sendNotificationSync);
     }
 }
