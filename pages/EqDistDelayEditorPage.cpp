@@ -20,7 +20,7 @@ namespace
     // second, the delay on the third.
     constexpr int pageWidth = 790, pageHeight = 480;
     constexpr int rowHeight = 152, firstRowY = 4, secondRowY = 162;
-    constexpr int cellWidth = 88, knobWidth = 80, knobHeight = 88, captionHeight = 32;
+    constexpr int cellWidth = 84, knobWidth = 80, knobHeight = 88, captionHeight = 32;
     constexpr int frameTop = 18, frameInset = 10;
     constexpr int buttonWidth = 90, buttonHeight = 22;
     constexpr int clockBeatX = 490, clockBeatColumnWidth = 96, clockBeatRows = 5;
@@ -54,7 +54,9 @@ EqDistDelayEditorPage::EqDistDelayEditorPage (PatchManager* manager)
     setUpFrame (levelFrame, "Final Level", { levelX, firstRowY, pageWidth - 4 - levelX, rowHeight });
     setUpSlider (finalLevelSlider, finalLevelLabel, 188, "Final (post-fx) Level\nUse to equalize patch levels",
                  levelX + frameInset, eqY);
+    finalLevelLabel.setFont (juce::Font (12.0f));
     finalLevelLabel.setBounds (levelX + 2, eqY, pageWidth - 8 - levelX, captionHeight);
+    finalLevelSlider.setTopLeftPosition ((levelX + pageWidth - 4 - knobWidth) / 2, finalLevelSlider.getY());
 
     const int formantX = 4, formantWidth = 2 * frameInset + 4 * cellWidth;
     const int secondY = secondRowY + frameTop;

@@ -116,10 +116,6 @@ PhaserChorusReverbEditorPage::~PhaserChorusReverbEditorPage()
         patchManager->phaserChorusReverbPage = nullptr;
 }
 
-void PhaserChorusReverbEditorPage::lookAndFeelChanged()
-{
-}
-
 void PhaserChorusReverbEditorPage::setUpSlider (CaptionedSlider& control, int parameter, const char* text,
                                                 int offset, int x, int y)
 {

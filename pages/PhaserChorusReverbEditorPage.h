@@ -24,8 +24,6 @@ public:
     explicit PhaserChorusReverbEditorPage (PatchManager* patchManager);
     ~PhaserChorusReverbEditorPage() override;
 
-    void lookAndFeelChanged() override;
-
     /** Shows a byte of the edit buffer (the default instead of a value out of range). */
     void setParameterDisplay (int parameter, int value) override;
 
