@@ -4,7 +4,7 @@
 
 namespace
 {
-    struct SliderSpec
+    struct SliderEntry
     {
         int parameter;
         const char* text;
@@ -13,7 +13,7 @@ namespace
 
     constexpr int centredOffset = 64;
 
-    const std::array<SliderSpec, 6> phaserSpecs
+    const std::array<SliderEntry, 6> phaserEntries
     { {
         { 154, "Phaser\nMix", 0 },
         { 153, "Phaser\nFeedback", centredOffset },
@@ -23,9 +23,9 @@ namespace
         { 150, "Modulation\nWaveshape", 0 }
     } };
 
-    constexpr SliderSpec effectMixSpec { 175, "Effect\nMix", 0 };
+    constexpr SliderEntry effectMixEntry { 175, "Effect\nMix", 0 };
 
-    const std::array<SliderSpec, 4> modulatedDelaySpecs
+    const std::array<SliderEntry, 4> modulatedDelayEntries
     { {
         { 170, "Effect\nFeedback", 0 },
         { 172, "Delay\nTime", 0 },
@@ -33,7 +33,7 @@ namespace
         { 174, "Modulation\nDepth", 0 }
     } };
 
-    const std::array<SliderSpec, 5> reverbSpecs
+    const std::array<SliderEntry, 5> reverbEntries
     { {
         { 184, "Reverb\nMix", 0 },
         { 181, "Predelay\nTime", 0 },
@@ -67,11 +67,11 @@ PhaserChorusReverbEditorPage::PhaserChorusReverbEditorPage (PatchManager* manage
     setUpFrame (phaserFrame, "6-Stage Phaser Module", phaserY);
 
     for (size_t i = 0; i < phaserSliders.size(); ++i)
-        setUpSlider (phaserSliders[i], phaserSpecs[i].parameter, phaserSpecs[i].text, phaserSpecs[i].offset,
+        setUpSlider (phaserSliders[i], phaserEntries[i].parameter, phaserEntries[i].text, phaserEntries[i].offset,
                      firstCellX + (int) i * cellWidth, phaserY + rowOffset);
 
     setUpFrame (modulatedDelayFrame, "Modulated Delay Effects Module", modulatedDelayY);
-    setUpSlider (effectMixSlider, effectMixSpec.parameter, effectMixSpec.text, effectMixSpec.offset,
+    setUpSlider (effectMixSlider, effectMixEntry.parameter, effectMixEntry.text, effectMixEntry.offset,
                  firstCellX, modulatedDelayY + rowOffset);
 
     const int modeX = firstCellX + cellWidth;
@@ -95,14 +95,14 @@ PhaserChorusReverbEditorPage::PhaserChorusReverbEditorPage (PatchManager* manage
     addAndMakeVisible (effectModeLabel);
 
     for (size_t i = 0; i < modulatedDelaySliders.size(); ++i)
-        setUpSlider (modulatedDelaySliders[i], modulatedDelaySpecs[i].parameter, modulatedDelaySpecs[i].text,
-                     modulatedDelaySpecs[i].offset, modeX + cellWidth + (int) i * cellWidth,
+        setUpSlider (modulatedDelaySliders[i], modulatedDelayEntries[i].parameter, modulatedDelayEntries[i].text,
+                     modulatedDelayEntries[i].offset, modeX + cellWidth + (int) i * cellWidth,
                      modulatedDelayY + rowOffset);
 
     setUpFrame (reverbFrame, "Reverberation Module", reverbY);
 
     for (size_t i = 0; i < reverbSliders.size(); ++i)
-        setUpSlider (reverbSliders[i], reverbSpecs[i].parameter, reverbSpecs[i].text, reverbSpecs[i].offset,
+        setUpSlider (reverbSliders[i], reverbEntries[i].parameter, reverbEntries[i].text, reverbEntries[i].offset,
                      firstCellX + (int) i * cellWidth, reverbY + rowOffset);
 
     setSize (pageWidth, pageHeight);
