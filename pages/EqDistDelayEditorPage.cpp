@@ -1,0 +1,276 @@
+#include "pages/EqDistDelayEditorPage.h"
+
+#include "library/PatchManager.h"
+
+namespace
+{
+    // The gains: value 64 is 0 dB, each step a quarter of a decibel.
+    constexpr int gainOffset = 64;
+    constexpr int gainStepsPerDecibel = 4;
+
+    constexpr int midiClockSyncMode = 1;
+
+    const char* const cornerFrequencyTexts[] = { "1kHz", "2kHz", "4kHz", "8kHz" };
+    const char* const delayModeTexts[] = { "Stereo", "Ping Pong" };
+    const char* const syncModeTexts[] = { "Internal", "MIDI Clock", "Tap Tempo" };
+    const char* const clockBeatTexts[] = { "1/64", "1/48", "1/32", "1/24", "1/16", "1/12", "3/32",
+                                           "1/8", "1/6", "3/16", "1/4", "1/3", "3/8", "1/2" };
+
+    // Layout: equaliser and final level on the first row, formant and distortion on the
+    // second, the delay on the third.
+    constexpr int pageWidth = 790, pageHeight = 480;
+    constexpr int rowHeight = 152, firstRowY = 4, secondRowY = 162;
+    constexpr int cellWidth = 84, knobWidth = 80, knobHeight = 88, captionHeight = 32;
+    constexpr int frameTop = 18, frameInset = 10;
+    constexpr int buttonWidth = 90, buttonHeight = 22;
+    constexpr int clockBeatX = 490, clockBeatColumnWidth = 96, clockBeatRows = 5;
+}
+
+EqDistDelayEditorPage::EqDistDelayEditorPage (PatchManager* manager)
+    : patchManager (manager)
+{
+    const auto knobX = [] (int frameX, int cell) { return frameX + frameInset + cell * cellWidth; };
+
+    const int eqX = 4, eqWidth = 2 * frameInset + 7 * cellWidth;
+    const int eqY = firstRowY + frameTop;
+    setUpFrame (eqFrame, "Shelving EQ Module", { eqX, firstRowY, eqWidth, rowHeight });
+    setUpSlider (lowFrequencySlider, lowFrequencyLabel, 190, "Low Shelf\nFrequency", knobX (eqX, 0), eqY);
+    setUpSlider (lowGainSlider, lowGainLabel, 191, "Low Shelf\nGain", knobX (eqX, 1), eqY, gainOffset, gainStepsPerDecibel);
+    setUpSlider (midFrequencySlider, midFrequencyLabel, 192, "Mid Peak\nFrequency", knobX (eqX, 2), eqY);
+    setUpSlider (midGainSlider, midGainLabel, 194, "Mid Peak\nGain", knobX (eqX, 3), eqY, gainOffset, gainStepsPerDecibel);
+    setUpSlider (midQSlider, midQLabel, 193, "Mid Peak\nQ Factor", knobX (eqX, 4), eqY);
+    setUpSlider (highFrequencySlider, highFrequencyLabel, 195, "High Shelf\nFrequency", knobX (eqX, 5), eqY);
+    setUpSlider (highGainSlider, highGainLabel, 196, "High Shelf\nGain", knobX (eqX, 6), eqY, gainOffset, gainStepsPerDecibel);
+
+    // The sliders without a parse of their own show their names and take no typing.
+    for (juce::Slider* slider : { (juce::Slider*) &lowFrequencySlider, (juce::Slider*) &midFrequencySlider,
+                                  (juce::Slider*) &highFrequencySlider, (juce::Slider*) &distortionAlgorithmSlider })
+        slider->setTextBoxIsEditable (false);
+
+    for (auto* gain : { &lowGainSlider, &midGainSlider, &highGainSlider })
+        gain->setTextValueSuffix (" dB");
+
+    const int levelX = eqX + eqWidth + 4;
+    setUpFrame (levelFrame, "Final Level", { levelX, firstRowY, pageWidth - 4 - levelX, rowHeight });
+    setUpSlider (finalLevelSlider, finalLevelLabel, 188, "Final (post-fx) Level\nUse to equalize patch levels",
+                 levelX + frameInset, eqY);
+    finalLevelLabel.setFont (juce::Font (12.0f));
+    finalLevelLabel.setBounds (levelX + 2, eqY, pageWidth - 8 - levelX, captionHeight);
+    finalLevelSlider.setTopLeftPosition ((levelX + pageWidth - 4 - knobWidth) / 2, finalLevelSlider.getY());
+
+    const int formantX = 4, formantWidth = 2 * frameInset + 4 * cellWidth;
+    const int secondY = secondRowY + frameTop;
+    setUpFrame (formantFrame, "Formant Filter Module", { formantX, secondRowY, formantWidth, rowHeight });
+    setUpSlider (formantMixSlider, formantMixLabel, 197, "Formant\nMix", knobX (formantX, 0), secondY);
+    setUpSlider (formantTuneSlider, formantTuneLabel, 198, "Formant\nTune", knobX (formantX, 1), secondY);
+    setUpSlider (formantSpeedSlider, formantSpeedLabel, 201, "Modulation\nSpeed", knobX (formantX, 2), secondY);
+    setUpSlider (formantDepthSlider, formantDepthLabel, 199, "Modulation\nDepth", knobX (formantX, 3), secondY);
+
+    const int distortionX = formantX + formantWidth + 4;
+    setUpFrame (distortionFrame, "Distortion Module",
+                { distortionX, secondRowY, pageWidth - 4 - distortionX, rowHeight });
+    setUpSlider (distortionDriveSlider, distortionDriveLabel, 185, "Distortion\nDrive", knobX (distortionX, 0), secondY);
+    setUpSlider (distortionMixSlider, distortionMixLabel, 186, "Distortion\nMix", knobX (distortionX, 1), secondY);
+    setUpSlider (distortionAlgorithmSlider, distortionAlgorithmLabel, 187, "Distortion\nAlgorithm",
+                 knobX (distortionX, 2), secondY);
+
+    const int cornerX = knobX (distortionX, 3) + 8;
+    setUpRadioGroup (cornerFrequencyParameter, cornerFrequencyButtons.data(), cornerFrequencyTexts,
+                     (int) cornerFrequencyButtons.size(), cornerFrequencyLabel, "Corner\nFrequency",
+                     { cornerX, secondY, buttonWidth, captionHeight }, cornerX, secondY + captionHeight,
+                     buttonWidth, (int) cornerFrequencyButtons.size());
+
+    const int delayY = delayFrameY + frameTop;
+    setUpFrame (delayFrame, "Stereo Digital Delay Module",
+                { delayFrameX, delayFrameY, delayFrameWidth, delayFrameHeight });
+    setUpSlider (delayMixSlider, delayMixLabel, 163, "Delay\nMix", knobX (delayFrameX, 0), delayY);
+    setUpSlider (delayFeedbackSlider, delayFeedbackLabel, 161, "Delay\nFeedback", knobX (delayFrameX, 1), delayY);
+    setUpSlider (delayTimeSlider, delayTimeLabel, 162, "Delay\nTime", knobX (delayFrameX, 2), delayY);
+
+    const int delayModeX = knobX (delayFrameX, 3) + 4;
+    setUpRadioGroup (delayModeParameter, delayModeButtons.data(), delayModeTexts, (int) delayModeButtons.size(),
+                     delayModeLabel, "DDL Mode", { delayModeX, delayY, buttonWidth, captionHeight },
+                     delayModeX, delayY + captionHeight, buttonWidth, (int) delayModeButtons.size());
+
+    const int syncModeX = delayModeX + buttonWidth;
+    setUpRadioGroup (delaySyncModeParameter, syncModeButtons.data(), syncModeTexts, (int) syncModeButtons.size(),
+                     syncModeLabel, "Delay Time\nSync Mode", { syncModeX, delayY, buttonWidth, captionHeight },
+                     syncModeX, delayY + captionHeight, buttonWidth, (int) syncModeButtons.size());
+
+    setUpRadioGroup (clockBeatParameter, clockBeatButtons.data(), clockBeatTexts, numClockBeats, clockBeatLabel,
+                     "Delay Time MIDI Clock Beat", { clockBeatX, delayY, 3 * clockBeatColumnWidth, buttonHeight },
+                     clockBeatX, delayY + buttonHeight, clockBeatColumnWidth, clockBeatRows);
+
+    // Built as the default patch has it: internal sync, no clock beats.
+    for (auto& button : clockBeatButtons)
+        button.setVisible (false);
+
+    clockBeatLabel.setVisible (false);
+
+    setSize (pageWidth, pageHeight);
+
+    patchManager->eqDistDelayPage = this;
+}
+
+EqDistDelayEditorPage::~EqDistDelayEditorPage()
+{
+    if (patchManager->eqDistDelayPage == this)
+        patchManager->eqDistDelayPage = nullptr;
+}
+
+void EqDistDelayEditorPage::setUpFrame (juce::GroupComponent& frame, const juce::String& text, juce::Rectangle<int> bounds)
+{
+    frame.setText (text);
+    frame.setBounds (bounds);
+    addAndMakeVisible (frame);
+}
+
+void EqDistDelayEditorPage::setUpSlider (juce::Slider& slider, juce::Label& caption, int parameter,
+                                         const juce::String& text, int x, int y, int offset, int stepsPerUnit)
+{
+    const auto p = (size_t) parameter;
+    const double interval = 1.0 / stepsPerUnit;
+
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, knobWidth, 20);
+    slider.setRange (-offset * interval, (parameterMaximums[p] - offset) * interval, interval);
+    slider.setValue ((parameterDefaults[p] - offset) * interval, juce::dontSendNotification);
+    slider.setBounds (x, y + captionHeight, knobWidth, knobHeight);
+    slider.addListener (this);
+    addAndMakeVisible (slider);
+
+    caption.setText (text, juce::dontSendNotification);
+    caption.setJustificationType (juce::Justification::centred);
+    caption.setBounds (x - 4, y, knobWidth + 8, captionHeight);
+    addAndMakeVisible (caption);
+
+    sliders.push_back ({ &slider, &caption, parameter, offset, stepsPerUnit });
+}
+
+void EqDistDelayEditorPage::setUpRadioGroup (int parameter, juce::ToggleButton* buttons, const char* const* texts,
+                                             int count, juce::Label& label, const juce::String& labelText,
+                                             juce::Rectangle<int> labelBounds, int x, int y, int columnWidth,
+                                             int rowsPerColumn)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        auto& button = buttons[i];
+        button.setButtonText (texts[i]);
+
+        // The page switches the group itself: a framework radio group would also report the
+        // button it switches off as clicked, and so send the former value before the new one.
+        button.setClickingTogglesState (false);
+        button.setToggleState (i == parameterDefaults[(size_t) parameter], juce::dontSendNotification);
+        button.setBounds (x + (i / rowsPerColumn) * columnWidth, y + (i % rowsPerColumn) * buttonHeight,
+                          columnWidth, buttonHeight);
+        button.addListener (this);
+        addAndMakeVisible (button);
+    }
+
+    label.setText (labelText, juce::dontSendNotification);
+    label.setBounds (labelBounds);
+    addAndMakeVisible (label);
+
+    radioGroups.push_back ({ parameter, buttons, count, &label });
+}
+
+const EqDistDelayEditorPage::SliderBinding* EqDistDelayEditorPage::findSlider (int parameter) const noexcept
+{
+    for (const auto& binding : sliders)
+        if (binding.parameter == parameter)
+            return &binding;
+
+    return nullptr;
+}
+
+const EqDistDelayEditorPage::RadioGroup* EqDistDelayEditorPage::findRadioGroup (int parameter) const noexcept
+{
+    for (const auto& group : radioGroups)
+        if (group.parameter == parameter)
+            return &group;
+
+    return nullptr;
+}
+
+juce::Slider* EqDistDelayEditorPage::getSliderFor (int parameter) noexcept
+{
+    auto* binding = findSlider (parameter);
+    return binding != nullptr ? binding->slider : nullptr;
+}
+
+juce::Label* EqDistDelayEditorPage::getCaptionFor (int parameter) noexcept
+{
+    auto* binding = findSlider (parameter);
+    return binding != nullptr ? binding->caption : nullptr;
+}
+
+juce::ToggleButton* EqDistDelayEditorPage::getRadioButton (int parameter, int value) noexcept
+{
+    auto* group = findRadioGroup (parameter);
+    return group != nullptr && juce::isPositiveAndBelow (value, group->count) ? group->buttons + value : nullptr;
+}
+
+juce::Label* EqDistDelayEditorPage::getRadioLabel (int parameter) noexcept
+{
+    auto* group = findRadioGroup (parameter);
+    return group != nullptr ? group->label : nullptr;
+}
+
+void EqDistDelayEditorPage::setParameterDisplay (int parameter, int value)
+{
+    const int shown = clampForDisplay (parameter, value);
+
+    if (auto* binding = findSlider (parameter))
+    {
+        binding->slider->setValue ((shown - binding->offset) / (double) binding->stepsPerUnit, juce::dontSendNotification);
+        return;
+    }
+
+    if (auto* group = findRadioGroup (parameter))
+        for (int i = 0; i < group->count; ++i)
+            group->buttons[i].setToggleState (i == shown, juce::dontSendNotification);
+}
+
+void EqDistDelayEditorPage::showDelaySyncControls (int value)
+{
+    const bool visible = value == midiClockSyncMode;
+
+    for (auto& button : clockBeatButtons)
+        button.setVisible (visible);
+
+    clockBeatLabel.setVisible (visible);
+
+    delayFrame.setBounds (delayFrameX, delayFrameY, visible ? delayFrameWidthWithBeats : delayFrameWidth,
+                          delayFrameHeight);
+}
+
+void EqDistDelayEditorPage::sliderValueChanged (juce::Slider* slider)
+{
+    for (const auto& binding : sliders)
+    {
+        if (binding.slider == slider)
+        {
+            patchManager->setParameter (binding.parameter,
+                                        binding.offset + (int) (slider->getValue() * binding.stepsPerUnit), false);
+            return;
+        }
+    }
+}
+
+void EqDistDelayEditorPage::buttonClicked (juce::Button* button)
+{
+    for (const auto& group : radioGroups)
+    {
+        for (int i = 0; i < group.count; ++i)
+        {
+            if (group.buttons + i == button)
+            {
+                for (int j = 0; j < group.count; ++j)
+                    group.buttons[j].setToggleState (j == i, juce::dontSendNotification);
+
+                patchManager->setParameter (group.parameter, i, false);
+                return;
+            }
+        }
+    }
+}
