@@ -7,8 +7,23 @@ juce::File SafeFileWriter::fileAt (const juce::String& path)
     return path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path);
 }
 
-SafeFileWriter::Result SafeFileWriter::write (const juce::File& target, const void* data, size_t size)
+juce::File SafeFileWriter::resolveLinks (const juce::File& file)
 {
+    // Bounded, so that a loop of links cannot hang the save.
+    constexpr int maxLinksFollowed = 40;
+    auto resolved = file;
+
+    for (int i = 0; i < maxLinksFollowed && resolved.isSymbolicLink(); ++i)
+        resolved = resolved.getLinkedTarget();
+
+    return resolved;
+}
+
+SafeFileWriter::Result SafeFileWriter::write (const juce::File& requested, const void* data, size_t size)
+{
+    // Renaming over a link would replace the link itself and leave the file it names stale.
+    const auto target = resolveLinks (requested);
+
     if (target == juce::File() || target.isDirectory() || (target.exists() && ! target.hasWriteAccess()))
         return Result::cannotOpen;
 

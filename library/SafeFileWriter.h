@@ -18,5 +18,9 @@ public:
     /** A path as the user gave it: relative paths start at the working directory. */
     static juce::File fileAt (const juce::String& path);
 
+    /** A symbolic link is followed: the file it names is the one replaced. */
     static Result write (const juce::File& target, const void* data, size_t size);
+
+private:
+    static juce::File resolveLinks (const juce::File& file);
 };

@@ -268,6 +268,22 @@ TEST_F (PatchFiles, SavingReplacesTheFormerFile)
     EXPECT_TRUE (messages().isEmpty());
 }
 
+TEST_F (PatchFiles, SavingThroughALinkReplacesTheFileItNames)
+{
+    const auto file = write ("bank.syx", filler (500, 0x55));
+    const auto link = directory.getChildFile ("link.syx");
+    ASSERT_TRUE (juce::File::createSymbolicLink (link, "bank.syx", false));
+
+    rig.patches().saveBankToFile (1, link.getFullPathName());
+
+    EXPECT_TRUE (link.isSymbolicLink());
+    const auto saved = read (file);
+    ASSERT_EQ (saved.size(), 29952u);
+    EXPECT_EQ (Bytes (saved.begin(), saved.begin() + 234), fileDump (1000, 0));
+    EXPECT_EQ (filesInDirectory(), "bank.syx, link.syx");
+    EXPECT_TRUE (messages().isEmpty());
+}
+
 TEST_F (PatchFiles, FailedSaveKeepsTheFormerFile)
 {
     const auto former = filler (500, 0x55);
