@@ -1,7 +1,5 @@
 #include "sim/SimulatedSynth.h"
 
-#include "sim/BriefSpin.h"
-
 namespace
 {
     constexpr int systemInfoReplyLength = 31;
@@ -24,7 +22,6 @@ SimulatedSynth::SimulatedSynth (VirtualMidiPortLayer& portsToUse, const juce::St
     : ports (portsToUse), portName (name), link (std::make_shared<Link>())
 {
     link->synth = this;
-    thread = std::thread ([this] { run(); });
     ports.addInput (portName);
     ports.addOutput (portName, [target = link] (const juce::MidiMessage& message)
     {
@@ -44,13 +41,7 @@ SimulatedSynth::~SimulatedSynth()
         link->synth = nullptr;
     }
 
-    {
-        const std::lock_guard<std::mutex> lock (queueLock);
-        stopping = true;
-    }
-
-    queueChanged.notify_all();
-    thread.join();
+    work.stop();
 }
 
 //==============================================================================
@@ -194,49 +185,19 @@ void SimulatedSynth::receive (const juce::MidiMessage& message)
         received.push_back (bytes);
     }
 
-    {
-        const std::lock_guard<std::mutex> lock (queueLock);
-        queue.push_back (std::move (bytes));
-    }
-
-    posted.fetch_add (1, std::memory_order_release);
-
-    queueChanged.notify_all();
+    work.post (std::move (bytes));
 }
 
-void SimulatedSynth::run()
+void SimulatedSynth::handleInTurn (const Bytes& message)
 {
-    std::unique_lock<std::mutex> lock (queueLock);
+    handle (message);
 
-    for (;;)
     {
-        if (queue.empty() && ! stopping)
-        {
-            const auto seen = posted.load (std::memory_order_acquire);
-            lock.unlock();
-            BriefSpin::waitForChange (posted, seen);
-            lock.lock();
-        }
-
-        queueChanged.wait (lock, [this] { return stopping || ! queue.empty(); });
-
-        if (stopping)
-            return;
-
-        auto message = std::move (queue.front());
-        queue.pop_front();
-        lock.unlock();
-
-        handle (message);
-
-        {
-            const std::lock_guard<std::mutex> stateGuard (stateLock);
-            ++handledCount;
-        }
-
-        handledChanged.notify_all();
-        lock.lock();
+        const std::lock_guard<std::mutex> lock (stateLock);
+        ++handledCount;
     }
+
+    handledChanged.notify_all();
 }
 
 void SimulatedSynth::handle (const Bytes& message)

@@ -5,6 +5,7 @@
 #include "sim/SimMultiMemory.h"
 #include "sim/SimPatchMemory.h"
 #include "sim/VirtualMidiPortLayer.h"
+#include "sim/WorkQueue.h"
 
 #include <array>
 #include <atomic>
@@ -84,7 +85,7 @@ public:
 
 private:
     void receive (const juce::MidiMessage& message);
-    void run();
+    void handleInTurn (const Bytes& message);
     void handle (const Bytes& message);
     void reply (Bytes message);
 
@@ -121,12 +122,8 @@ private:
     SimPatchMemory patchMemory { *this, [this] (Bytes message) { reply (std::move (message)); } };
     SimFirmwareReceiver firmware { [this] (juce::uint8 status) { reply (frame (SysEx::firmwareAck, 0x00, 0x00, { status })); } };
 
-    std::mutex queueLock;
-    std::condition_variable queueChanged;
-    std::deque<Bytes> queue;
-    std::atomic<unsigned int> posted { 0 };
-    bool stopping = false;
-    std::thread thread;
+    /** Last, so that it stops before anything it handles with goes. */
+    WorkQueue<Bytes> work { [this] (Bytes& message) { handleInTurn (message); } };
 
     JUCE_DECLARE_NON_COPYABLE (SimulatedSynth)
 };

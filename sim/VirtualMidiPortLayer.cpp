@@ -1,6 +1,6 @@
 #include "sim/VirtualMidiPortLayer.h"
 
-#include "sim/BriefSpin.h"
+#include "sim/WorkQueue.h"
 
 #include <algorithm>
 
@@ -9,38 +9,17 @@ class VirtualMidiPortLayer::InputPort
 {
 public:
     explicit InputPort (const juce::String& portName)
-        : name (portName), thread ([this] { run(); })
+        : name (portName)
     {
     }
 
     ~InputPort()
     {
-        {
-            const std::lock_guard<std::mutex> lock (queueLock);
-            stopping = true;
-        }
-
-        queueChanged.notify_all();
-        thread.join();
+        deliveries.stop();
     }
 
-    void post (const juce::MidiMessage& message)
-    {
-        {
-            const std::lock_guard<std::mutex> lock (queueLock);
-            queue.push_back (message);
-        }
-
-        posted.fetch_add (1, std::memory_order_release);
-
-        queueChanged.notify_all();
-    }
-
-    void waitUntilIdle()
-    {
-        std::unique_lock<std::mutex> lock (queueLock);
-        queueChanged.wait (lock, [this] { return (queue.empty() && ! delivering) || stopping; });
-    }
+    void post (const juce::MidiMessage& message) { deliveries.post (message); }
+    void waitUntilIdle()                         { deliveries.waitUntilIdle(); }
 
     void setEnabled (bool shouldBeEnabled)
     {
@@ -72,57 +51,21 @@ public:
     const juce::String name;
 
 private:
-    void run()
+    void deliver (const juce::MidiMessage& message)
     {
-        std::unique_lock<std::mutex> lock (queueLock);
+        const std::lock_guard<std::mutex> lock (callbackLock);
 
-        for (;;)
-        {
-            if (queue.empty() && ! stopping)
-            {
-                const auto seen = posted.load (std::memory_order_acquire);
-                lock.unlock();
-                BriefSpin::waitForChange (posted, seen);
-                lock.lock();
-            }
-
-            queueChanged.wait (lock, [this] { return stopping || ! queue.empty(); });
-
-            if (stopping)
-                return;
-
-            auto message = queue.front();
-            queue.pop_front();
-            delivering = true;
-            lock.unlock();
-
-            {
-                const std::lock_guard<std::mutex> callbackGuard (callbackLock);
-
-                // A disabled input is closed: what arrives on it is lost.
-                if (enabled)
-                    for (auto* callback : callbacks)
-                        callback->handleIncomingMidiMessage (name, message);
-            }
-
-            lock.lock();
-            delivering = false;
-            queueChanged.notify_all();
-        }
+        // A disabled input is closed: what arrives on it is lost.
+        if (enabled)
+            for (auto* callback : callbacks)
+                callback->handleIncomingMidiMessage (name, message);
     }
-
-    std::mutex queueLock;
-    std::condition_variable queueChanged;
-    std::deque<juce::MidiMessage> queue;
-    std::atomic<unsigned int> posted { 0 };
-    bool stopping = false;
-    bool delivering = false;
 
     std::mutex callbackLock;
     bool enabled = false;
     std::vector<InputCallback*> callbacks;
 
-    std::thread thread;
+    WorkQueue<juce::MidiMessage> deliveries { [this] (juce::MidiMessage& message) { deliver (message); } };
 };
 
 //==============================================================================
