@@ -45,6 +45,7 @@ namespace
     constexpr int frameX = 4, frameWidth = 782, frameHeight = 140;
     constexpr int filter1Top = 4, filter2Top = 148, lowerRowTop = 292;
     constexpr int sliderWidth = 62, sliderHeight = 76, sliderLabelHeight = 34;
+    constexpr float sliderLabelFontHeight = 13.0f;
     constexpr int firstFilterSliderX = 264;
     constexpr int buttonWidth = 80, buttonHeight = 24, buttonStep = 26;
     constexpr int balanceFrameWidth = 200;
@@ -152,8 +153,11 @@ void FilterAmpEditorPage::buildSlider (juce::Slider& slider, juce::Label& label,
     slider.addListener (this);
     addAndMakeVisible (slider);
 
-    buildLabel (label, text, { bounds.getX() - 4, bounds.getBottom() + 2, bounds.getWidth() + 8, sliderLabelHeight },
+    // Two-line captions, a little wider than their slider and in a smaller type, so that
+    // "Frequency" and "Key Follow" fit on one line each.
+    buildLabel (label, text, { bounds.getX() - 7, bounds.getBottom() + 2, bounds.getWidth() + 14, sliderLabelHeight },
                 juce::Justification::centredTop);
+    label.setFont (juce::Font (sliderLabelFontHeight));
 
     sliderParameters.push_back ({ &slider, parameter, offset });
 }

@@ -127,6 +127,42 @@ TEST (FilterAmpPage, StandsInItsSlotUntilDestroyed)
     EXPECT_EQ (rig.takeReceived().size(), 1u);
 }
 
+TEST_F (FilterAmpPageTest, FramesCaptionsAndButtonTexts)
+{
+    const std::vector<juce::String> filterSection {
+        "Filter Type", "2 Pole LPF", "2 Pole BPF", "2 Pole HPF", "4 Pole LPF", "4 Pole BPF", "4 Pole HPF",
+        "", "Cutoff\nFrequency", "", "Resonance", "", "LFO2 to\nFrequency", "", "LFO3 to\nFrequency",
+        "", "EG1 to\nFrequency", "", "EG2 to\nFrequency", "", "Key Follow\nKey", "", "Key Follow\nAmount"
+    };
+
+    std::vector<juce::String> expected { "State Variable Filter 1" };
+    expected.insert (expected.end(), filterSection.begin(), filterSection.end());
+    expected.push_back (filter2Title);
+    expected.insert (expected.end(), filterSection.begin(), filterSection.end());
+
+    for (const char* text : { "Filter Balance", "", "Filter\nBalance", "Filter 1", "Filter 2",
+                              "Amplifier", "Limiter Curve", "Light", "Medium", "Heavy",
+                              "", "Stereo Pan\n(pre-fx)", "", "LFO1 to\nAmplifier", "", "LFO2 to\nPan" })
+        expected.push_back (text);
+
+    // Sliders carry no text of their own: they stand as "" before their caption.
+    std::vector<juce::String> shown;
+
+    for (auto* child : page.getChildren())
+    {
+        if (dynamic_cast<juce::Slider*> (child) != nullptr)
+            shown.push_back ({});
+        else if (auto* label = dynamic_cast<juce::Label*> (child))
+            shown.push_back (label->getText());
+        else if (auto* group = dynamic_cast<juce::GroupComponent*> (child))
+            shown.push_back (group->getText());
+        else if (auto* button = dynamic_cast<juce::Button*> (child))
+            shown.push_back (button->getButtonText());
+    }
+
+    EXPECT_EQ (shown, expected);
+}
+
 TEST_F (FilterAmpPageTest, SlidersSendTheirParameterWithCentredOnesOffsetBy64)
 {
     struct Case { int parameter; double shown; int sent; };
