@@ -102,6 +102,8 @@ TEST (EgPage, StandsInItsSlotUntilDestroyed)
 
     page.reset();
     EXPECT_EQ (rig.patches().egPage, nullptr);
+
+    // A refresh must not reach the page that is gone.
     rig.patches().refreshPages();
 }
 
