@@ -1,0 +1,181 @@
+#include "pages/EgEditorPage.h"
+
+#include "library/PatchManager.h"
+#include "library/PatchStore.h"
+
+namespace
+{
+    // Each envelope's attack, decay, sustain and release are consecutive parameters.
+    constexpr int envelope1First = 70, envelope2First = 75, envelope3First = 80;
+    constexpr int attackOffset = 0, decayOffset = 1, sustainOffset = 2, releaseOffset = 3;
+    constexpr int envelope1Slope = 147, envelope2Slope = 148, envelope3Slope = 149;
+    constexpr int envelope2BassDelayParameter = 79, envelope3BassDelayParameter = 84;
+
+    // A slope's middle value 64 stands for a straight segment and is shown as 0.
+    constexpr int slopeOffset = 64;
+
+    // Seconds that the top value of each time stands for.
+    constexpr double attackMaxTime = 10.0;
+    constexpr double decayMaxTime = 20.0;
+    constexpr double releaseMaxTime = 20.0;
+
+    constexpr int pageWidth = 790, pageHeight = 436;
+    constexpr int frameX = 4, frameWidth = 782, frameHeight = 140, frameStep = 144;
+    constexpr int controlX = 20, controlStep = 104;
+    constexpr int sliderWidth = 84, sliderHeight = 88, labelHeight = 20;
+}
+
+EgEditorPage::EgEditorPage (PatchManager* manager)
+    : patchManager (manager)
+{
+    jassert (patchManager != nullptr);
+
+    buildSection (envelope1, "Envelope Generator 1 (Amplifier)", frameX, envelope1First, envelope1Slope);
+    buildSection (envelope2, "Envelope Generator 2 (Filter)", frameX + frameStep, envelope2First, envelope2Slope);
+    buildSwitch (envelope2BassDelay, envelope2BassDelayLabel, envelope2BassDelayParameter, frameX + frameStep);
+    buildSection (envelope3, "Envelope Generator 3 (User-Assignable)", frameX + 2 * frameStep, envelope3First,
+                  envelope3Slope);
+    buildSwitch (envelope3BassDelay, envelope3BassDelayLabel, envelope3BassDelayParameter, frameX + 2 * frameStep);
+
+    setSize (pageWidth, pageHeight);
+
+    // Show the patch being edited from the start, so the page never shows values of its own.
+    for (int parameter = 0; parameter < patchRecordSize; ++parameter)
+        setParameterDisplay (parameter, patchEditBuffer[(size_t) parameter]);
+
+    patchManager->egPage = this;
+}
+
+EgEditorPage::~EgEditorPage()
+{
+    if (patchManager->egPage == this)
+        patchManager->egPage = nullptr;
+}
+
+void EgEditorPage::lookAndFeelChanged()
+{
+}
+
+//==============================================================================
+void EgEditorPage::buildSection (EnvelopeSection& section, const juce::String& title, int top, int firstParameter,
+                                 int slopeParameter)
+{
+    section.frame.setText (title);
+    section.frame.setBounds (frameX, top, frameWidth, frameHeight);
+    addAndMakeVisible (section.frame);
+
+    auto bounds = [top] (int column) { return juce::Rectangle<int> { controlX + column * controlStep, top + 20, sliderWidth, sliderHeight }; };
+
+    buildTimeSlider (section.attack, section.attackLabel, "Attack", firstParameter + attackOffset, attackMaxTime, bounds (0));
+    buildTimeSlider (section.decay, section.decayLabel, "Decay", firstParameter + decayOffset, decayMaxTime, bounds (1));
+    buildSlider (section.sustain, section.sustainLabel, "Sustain", firstParameter + sustainOffset, 0, bounds (2));
+    buildTimeSlider (section.release, section.releaseLabel, "Release", firstParameter + releaseOffset, releaseMaxTime,
+                     bounds (3));
+    buildSlider (section.slope, section.slopeLabel, "Slope", slopeParameter, slopeOffset, bounds (4));
+}
+
+void EgEditorPage::buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text, int parameter,
+                                int offset, juce::Rectangle<int> bounds)
+{
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, bounds.getWidth() - 8, 18);
+    slider.setRange (-offset, 127 - offset, 1.0);
+
+    if (offset != 0)
+        slider.setDoubleClickReturnValue (true, 0.0);
+
+    slider.setBounds (bounds);
+    slider.addListener (this);
+    addAndMakeVisible (slider);
+
+    buildLabel (label, text, { bounds.getX(), bounds.getBottom() + 2, bounds.getWidth(), labelHeight },
+                juce::Justification::centredTop);
+
+    sliderParameters.push_back ({ &slider, parameter, offset });
+}
+
+void EgEditorPage::buildTimeSlider (EgSlider& slider, juce::Label& label, const juce::String& text, int parameter,
+                                    double maxTime, juce::Rectangle<int> bounds)
+{
+    // Before the range is set, so the first text the slider shows is already a time.
+    slider.maxTime = maxTime;
+    buildSlider (slider, label, text, parameter, 0, bounds);
+}
+
+void EgEditorPage::buildSwitch (juce::ToggleButton& button, juce::Label& label, int parameter, int top)
+{
+    const int x = controlX + 5 * controlStep + 12;
+    button.setBounds (x, top + 50, 24, 24);
+    button.addListener (this);
+    addAndMakeVisible (button);
+
+    buildLabel (label, "Bass Delay", { x + 26, top + 52, 100, labelHeight }, juce::Justification::centredLeft);
+
+    buttonParameters.push_back ({ &button, parameter });
+}
+
+void EgEditorPage::buildLabel (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds,
+                               juce::Justification justification)
+{
+    label.setText (text, juce::dontSendNotification);
+    label.setJustificationType (justification);
+    label.setBounds (bounds);
+    addAndMakeVisible (label);
+}
+
+//==============================================================================
+void EgEditorPage::setParameterDisplay (int parameter, int value)
+{
+    const int shown = clampForDisplay (parameter, value);
+
+    for (const auto& entry : sliderParameters)
+        if (entry.parameter == parameter)
+            entry.slider->setValue (shown - entry.offset, juce::dontSendNotification);
+
+    for (const auto& entry : buttonParameters)
+        if (entry.parameter == parameter)
+            entry.button->setToggleState (shown != 0, juce::dontSendNotification);
+}
+
+juce::Slider* EgEditorPage::getSlider (int parameter) const
+{
+    for (const auto& entry : sliderParameters)
+        if (entry.parameter == parameter)
+            return entry.slider;
+
+    return nullptr;
+}
+
+juce::Button* EgEditorPage::getButton (int parameter) const
+{
+    for (const auto& entry : buttonParameters)
+        if (entry.parameter == parameter)
+            return entry.button;
+
+    return nullptr;
+}
+
+//==============================================================================
+void EgEditorPage::sliderValueChanged (juce::Slider* slider)
+{
+    for (const auto& entry : sliderParameters)
+    {
+        if (entry.slider == slider)
+        {
+            patchManager->setParameter (entry.parameter, (int) slider->getValue() + entry.offset, false);
+            return;
+        }
+    }
+}
+
+void EgEditorPage::buttonClicked (juce::Button* button)
+{
+    for (const auto& entry : buttonParameters)
+    {
+        if (entry.button == button)
+        {
+            patchManager->setParameter (entry.parameter, button->getToggleState() ? 1 : 0, false);
+            return;
+        }
+    }
+}

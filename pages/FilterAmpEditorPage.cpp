@@ -1,0 +1,274 @@
+#include "pages/FilterAmpEditorPage.h"
+
+#include "library/PatchManager.h"
+#include "library/PatchStore.h"
+
+namespace
+{
+    constexpr int filter1TypeParameter = 50;
+    constexpr int filter2TypeParameter = 65;
+    constexpr int limiterCurveParameter = 61;
+    constexpr int panParameter = 62;
+    constexpr int lfo1ToAmplifierParameter = 63;
+    constexpr int lfo2ToPanParameter = 64;
+    constexpr int balanceParameter = 89;
+    constexpr int dualFilterModeParameter = 51;
+
+    // Sliders whose middle value 64 stands for zero show -64..63.
+    constexpr int centreOffset = 64;
+
+    constexpr float dimmedAlpha = 0.4f;
+
+    const std::array<int, FilterAmpEditorPage::numFilterSliders> filter1Parameters { 52, 53, 56, 57, 54, 55, 58, 59 };
+    const std::array<int, FilterAmpEditorPage::numFilterSliders> filter2Parameters { 66, 67, 85, 86, 68, 69, 87, 88 };
+
+    const std::array<const char*, FilterAmpEditorPage::numFilterSliders> filterSliderTexts
+    {
+        "Cutoff\nFrequency", "Resonance", "LFO2 to\nFrequency", "LFO3 to\nFrequency",
+        "EG1 to\nFrequency", "EG2 to\nFrequency", "Key Follow\nKey", "Key Follow\nAmount"
+    };
+
+    // Two rows of three: 2 pole above 4 pole, low-pass, band-pass, high-pass across. A type
+    // value is twice the response plus the pole bit.
+    const std::array<const char*, FilterAmpEditorPage::numFilterTypes> filterTypeTexts
+    {
+        "2 Pole LPF", "2 Pole BPF", "2 Pole HPF", "4 Pole LPF", "4 Pole BPF", "4 Pole HPF"
+    };
+
+    const std::array<int, FilterAmpEditorPage::numFilterTypes> filterTypeValues { 0, 2, 4, 1, 3, 5 };
+
+    const std::array<const char*, FilterAmpEditorPage::numLimiterCurves> limiterCurveTexts { "Light", "Medium", "Heavy" };
+
+    enum RadioGroup { filter1Types = 1, filter2Types, limiterCurves };
+
+    constexpr int pageWidth = 790, pageHeight = 436;
+    constexpr int frameX = 4, frameWidth = 782, frameHeight = 140;
+    constexpr int filter1Top = 4, filter2Top = 148, lowerRowTop = 292;
+    constexpr int sliderWidth = 62, sliderHeight = 76, sliderLabelHeight = 34;
+    constexpr float sliderLabelFontHeight = 13.0f;
+    constexpr int firstFilterSliderX = 264;
+    constexpr int buttonWidth = 80, buttonHeight = 24, buttonStep = 26;
+    constexpr int balanceFrameWidth = 200;
+    constexpr int amplifierFrameX = frameX + balanceFrameWidth + 4;
+}
+
+FilterAmpEditorPage::FilterAmpEditorPage (PatchManager* manager)
+    : patchManager (manager)
+{
+    jassert (patchManager != nullptr);
+
+    buildFilterSection (filter1, "State Variable Filter 1", filter1Top, filter1TypeParameter, filter1Parameters,
+                        filter1Types);
+    buildFilterSection (filter2, "State Variable Filter 2 (Dual Filter Mode only)", filter2Top,
+                        filter2TypeParameter, filter2Parameters, filter2Types);
+
+    balanceFrame.setText ("Filter Balance");
+    balanceFrame.setBounds (frameX, lowerRowTop, balanceFrameWidth, frameHeight);
+    addAndMakeVisible (balanceFrame);
+
+    const int balanceX = frameX + (balanceFrameWidth - sliderWidth) / 2;
+    buildSlider (balanceSlider, balanceLabel, "Filter\nBalance", balanceParameter, centreOffset,
+                 { balanceX, lowerRowTop + 20, sliderWidth, sliderHeight });
+    buildLabel (balanceFilter1Label, "Filter 1", { frameX + 8, lowerRowTop + 44, balanceX - frameX - 8, 20 },
+                juce::Justification::centredRight);
+    buildLabel (balanceFilter2Label, "Filter 2", { balanceX + sliderWidth, lowerRowTop + 44, balanceX - frameX - 8, 20 },
+                juce::Justification::centredLeft);
+
+    amplifierFrame.setText ("Amplifier");
+    amplifierFrame.setBounds (amplifierFrameX, lowerRowTop, frameX + frameWidth - amplifierFrameX, frameHeight);
+    addAndMakeVisible (amplifierFrame);
+
+    buildLabel (limiterLabel, "Limiter Curve", { amplifierFrameX + 12, lowerRowTop + 18, 120, 20 },
+                juce::Justification::centredLeft);
+
+    for (int i = 0; i < numLimiterCurves; ++i)
+        buildRadioButton (limiterButtons[(size_t) i], limiterCurveTexts[(size_t) i], limiterCurveParameter, i,
+                          limiterCurves, { amplifierFrameX + 12, lowerRowTop + 42 + i * buttonStep, buttonWidth, buttonHeight });
+
+    const int amplifierSliderX = amplifierFrameX + 160;
+    buildSlider (panSlider, panLabel, "Stereo Pan\n(pre-fx)", panParameter, centreOffset,
+                 { amplifierSliderX, lowerRowTop + 20, sliderWidth + 8, sliderHeight });
+    buildSlider (lfo1ToAmplifierSlider, lfo1ToAmplifierLabel, "LFO1 to\nAmplifier", lfo1ToAmplifierParameter, 0,
+                 { amplifierSliderX + 80, lowerRowTop + 20, sliderWidth + 8, sliderHeight });
+    buildSlider (lfo2ToPanSlider, lfo2ToPanLabel, "LFO2 to\nPan", lfo2ToPanParameter, 0,
+                 { amplifierSliderX + 160, lowerRowTop + 20, sliderWidth + 8, sliderHeight });
+
+    setSize (pageWidth, pageHeight);
+
+    // Show the patch being edited from the start, so the page never shows values of its own.
+    for (int parameter = 0; parameter < patchRecordSize; ++parameter)
+        setParameterDisplay (parameter, patchEditBuffer[(size_t) parameter]);
+
+    setDualFilterMode (patchEditBuffer[(size_t) dualFilterModeParameter]);
+
+    patchManager->filterAmpPage = this;
+}
+
+FilterAmpEditorPage::~FilterAmpEditorPage()
+{
+    if (patchManager->filterAmpPage == this)
+        patchManager->filterAmpPage = nullptr;
+}
+
+void FilterAmpEditorPage::lookAndFeelChanged()
+{
+}
+
+//==============================================================================
+void FilterAmpEditorPage::buildFilterSection (FilterSection& section, const juce::String& title, int top,
+                                              int typeParameter, const std::array<int, numFilterSliders>& parameters,
+                                              int radioGroup)
+{
+    section.frame.setText (title);
+    section.frame.setBounds (frameX, top, frameWidth, frameHeight);
+    addAndMakeVisible (section.frame);
+
+    buildLabel (section.typeLabel, "Filter Type", { frameX + 12, top + 18, 3 * (buttonWidth + 2), 20 },
+                juce::Justification::centredLeft);
+
+    for (int i = 0; i < numFilterTypes; ++i)
+    {
+        const int column = i % 3, row = i / 3;
+        buildRadioButton (section.typeButtons[(size_t) i], filterTypeTexts[(size_t) i], typeParameter,
+                          filterTypeValues[(size_t) i], radioGroup,
+                          { frameX + 12 + column * (buttonWidth + 2), top + 42 + row * buttonStep, buttonWidth, buttonHeight });
+    }
+
+    for (int i = 0; i < numFilterSliders; ++i)
+        buildSlider (section.sliders[(size_t) i], section.sliderLabels[(size_t) i], filterSliderTexts[(size_t) i],
+                     parameters[(size_t) i], 0, { firstFilterSliderX + i * sliderWidth, top + 20, sliderWidth, sliderHeight });
+}
+
+void FilterAmpEditorPage::buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text,
+                                       int parameter, int offset, juce::Rectangle<int> bounds)
+{
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, bounds.getWidth() - 6, 18);
+    slider.setRange (-offset, 127 - offset, 1.0);
+
+    if (offset != 0)
+        slider.setDoubleClickReturnValue (true, 0.0);
+
+    slider.setBounds (bounds);
+    slider.addListener (this);
+    addAndMakeVisible (slider);
+
+    // Two-line captions, a little wider than their slider and in a smaller type, so that
+    // "Frequency" and "Key Follow" fit on one line each.
+    buildLabel (label, text, { bounds.getX() - 7, bounds.getBottom() + 2, bounds.getWidth() + 14, sliderLabelHeight },
+                juce::Justification::centredTop);
+    label.setFont (juce::Font (sliderLabelFontHeight));
+
+    sliderParameters.push_back ({ &slider, parameter, offset });
+}
+
+void FilterAmpEditorPage::buildRadioButton (juce::ToggleButton& button, const juce::String& text, int parameter,
+                                            int value, int radioGroup, juce::Rectangle<int> bounds)
+{
+    // A click does not toggle: the page turns the group's buttons on and off itself, because a
+    // toggling radio button reports the button it turns off as clicked too, which would send
+    // that button's value as well.
+    button.setButtonText (text);
+    button.setClickingTogglesState (false);
+    button.setRadioGroupId (radioGroup);
+    button.setBounds (bounds);
+    button.addListener (this);
+    addAndMakeVisible (button);
+
+    buttonValues.push_back ({ &button, parameter, value });
+}
+
+void FilterAmpEditorPage::buildLabel (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds,
+                                      juce::Justification justification)
+{
+    label.setText (text, juce::dontSendNotification);
+    label.setJustificationType (justification);
+    label.setBounds (bounds);
+    addAndMakeVisible (label);
+}
+
+//==============================================================================
+void FilterAmpEditorPage::setParameterDisplay (int parameter, int value)
+{
+    const int shown = clampForDisplay (parameter, value);
+
+    for (const auto& entry : sliderParameters)
+        if (entry.parameter == parameter)
+            entry.slider->setValue (shown - entry.offset, juce::dontSendNotification);
+
+    for (const auto& entry : buttonValues)
+        if (entry.parameter == parameter)
+            entry.button->setToggleState (entry.value == shown, juce::dontSendNotification);
+}
+
+void FilterAmpEditorPage::setDualFilterMode (int value)
+{
+    const bool on = value != 0;
+    const float alpha = on ? 1.0f : dimmedAlpha;
+
+    filter2.frame.setAlpha (alpha);
+    filter2.typeLabel.setVisible (on);
+
+    for (auto& button : filter2.typeButtons)
+        button.setVisible (on);
+
+    for (size_t i = 0; i < filter2.sliders.size(); ++i)
+    {
+        filter2.sliders[i].setVisible (on);
+        filter2.sliderLabels[i].setVisible (on);
+    }
+
+    balanceFrame.setAlpha (alpha);
+
+    for (auto* component : std::initializer_list<juce::Component*> { &balanceSlider, &balanceLabel,
+                                                                      &balanceFilter1Label, &balanceFilter2Label })
+        component->setVisible (on);
+}
+
+juce::Slider* FilterAmpEditorPage::getSlider (int parameter) const
+{
+    for (const auto& entry : sliderParameters)
+        if (entry.parameter == parameter)
+            return entry.slider;
+
+    return nullptr;
+}
+
+juce::Button* FilterAmpEditorPage::getButton (int parameter, int value) const
+{
+    for (const auto& entry : buttonValues)
+        if (entry.parameter == parameter && entry.value == value)
+            return entry.button;
+
+    return nullptr;
+}
+
+//==============================================================================
+void FilterAmpEditorPage::sliderValueChanged (juce::Slider* slider)
+{
+    for (const auto& entry : sliderParameters)
+    {
+        if (entry.slider == slider)
+        {
+            patchManager->setParameter (entry.parameter, (int) slider->getValue() + entry.offset, false);
+            return;
+        }
+    }
+}
+
+void FilterAmpEditorPage::buttonClicked (juce::Button* button)
+{
+    for (const auto& entry : buttonValues)
+    {
+        if (entry.button == button)
+        {
+            patchManager->setParameter (entry.parameter, entry.value, false);
+
+            for (const auto& other : buttonValues)
+                if (other.parameter == entry.parameter)
+                    other.button->setToggleState (other.button == button, juce::dontSendNotification);
+
+            return;
+        }
+    }
+}
