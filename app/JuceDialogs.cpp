@@ -52,3 +52,35 @@ bool JuceDialogs::browseForFileToSave (const juce::String& title, const juce::Fi
     chosen = chooser.getResult();
     return true;
 }
+
+int JuceDialogs::runModalDialog (const ModalDialog& dialog)
+{
+    juce::AlertWindow window (dialog.title, dialog.message, dialog.icon, nullptr);
+    std::vector<std::pair<juce::Button*, juce::Point<int>>> placedButtons;
+
+    for (const auto& button : dialog.buttons)
+    {
+        window.addButton (button.text, button.result, button.shortcut);
+
+        // A new button goes in front of the window's other children.
+        if (button.centre)
+            if (auto* added = dynamic_cast<juce::Button*> (window.getChildComponent (0)))
+                placedButtons.emplace_back (added, *button.centre);
+    }
+
+    for (const auto& [button, centre] : placedButtons)
+        button->setCentrePosition (centre);
+
+    if (dialog.size)
+        window.centreWithSize (dialog.size->x, dialog.size->y);
+
+    for (auto* component : dialog.extraComponents)
+        window.addAndMakeVisible (component);
+
+    const int result = window.runModalLoop();
+
+    for (auto* component : dialog.extraComponents)
+        window.removeChildComponent (component);
+
+    return result;
+}
