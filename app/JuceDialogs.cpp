@@ -56,20 +56,16 @@ bool JuceDialogs::browseForFileToSave (const juce::String& title, const juce::Fi
 int JuceDialogs::runModalDialog (const ModalDialog& dialog)
 {
     juce::AlertWindow window (dialog.title, dialog.message, dialog.icon, nullptr);
-    std::vector<std::pair<juce::Button*, juce::Point<int>>> placedButtons;
 
     for (const auto& button : dialog.buttons)
-    {
         window.addButton (button.text, button.result, button.shortcut);
 
-        // A new button goes in front of the window's other children.
+    for (const auto& button : dialog.buttons)
         if (button.centre)
-            if (auto* added = dynamic_cast<juce::Button*> (window.getChildComponent (0)))
-                placedButtons.emplace_back (added, *button.centre);
-    }
-
-    for (const auto& [button, centre] : placedButtons)
-        button->setCentrePosition (centre);
+            for (auto* child : window.getChildren())
+                if (auto* textButton = dynamic_cast<juce::TextButton*> (child))
+                    if (textButton->getButtonText() == button.text)
+                        textButton->setCentrePosition (*button.centre);
 
     if (dialog.size)
         window.centreWithSize (dialog.size->x, dialog.size->y);

@@ -52,8 +52,8 @@ namespace
     // The commit dialog's layout.
     constexpr int commitDialogWidth = 520;
     constexpr int commitDialogHeight = 220;
-    const juce::Point<int> commitButtonCentre { 332, 168 };
-    const juce::Point<int> cancelButtonCentre { 202, 168 };
+    const juce::Point<int> commitButtonCentre { 202, 168 };
+    const juce::Point<int> cancelButtonCentre { 332, 168 };
     const juce::Rectangle<int> writeOptionLabelBounds { 152, 104, 420, 22 };
     const juce::Rectangle<int> writeOptionToggleBounds { 126, 104, 22, 24 };
     const juce::Rectangle<int> romBankLabelBounds { 126, 92, 580, 24 };

@@ -640,8 +640,8 @@ TEST_F (PatchPage, CommitToRamBankAsksAndWritesOnlyWhenTheOptionIsTicked)
     EXPECT_EQ (modal.buttons[0].shortcut, juce::KeyPress (juce::KeyPress::returnKey));
     EXPECT_EQ (modal.buttons[1].result, 0);
     EXPECT_EQ (modal.buttons[1].shortcut, juce::KeyPress (juce::KeyPress::escapeKey));
-    EXPECT_EQ (modal.buttons[0].centre, juce::Point<int> (332, 168));
-    EXPECT_EQ (modal.buttons[1].centre, juce::Point<int> (202, 168));
+    EXPECT_EQ (modal.buttons[0].centre, juce::Point<int> (202, 168));
+    EXPECT_EQ (modal.buttons[1].centre, juce::Point<int> (332, 168));
     EXPECT_EQ (modal.size, juce::Point<int> (520, 220));
     EXPECT_EQ (modal.labelTexts, juce::StringArray ("Select to also write Patch to Vorsel Patch C-12"));
     EXPECT_EQ (modal.labelBounds, (std::vector<juce::Rectangle<int>> { { 152, 104, 420, 22 } }));
