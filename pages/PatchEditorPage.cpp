@@ -585,8 +585,10 @@ void PatchEditorPage::askToGetBank (int bank)
                                              "MIDI Out from Vorsel must be connected and selected.\n\nOK to proceed?",
                                              maxShortText),
                                     "Yes, replace " + editorBankName (bank), "Cancel", this,
-                                    [this, bank] (bool ok)
+                                    [this, bank, synthBank] (bool ok)
                                     {
+                                        // The bank this box named, even when a later click chose another.
+                                        (bank == 0 ? pendingSynthBankA : pendingSynthBankB) = synthBank;
                                         (bank == 0 ? onGetBankAConfirmed : onGetBankBConfirmed) (ok ? 1 : 0, this);
                                     });
 }
@@ -602,8 +604,10 @@ void PatchEditorPage::askToPutBank (int bank)
                                     limited ("This will overwrite ALL the Patches in Vorsel's Bank " + letter + ".\n\n"
                                              "Please confirm you want to overwrite these Patches.", maxShortText),
                                     "Yes, Overwrite Bank", "Cancel", this,
-                                    [this, bank] (bool ok)
+                                    [this, bank, synthBank] (bool ok)
                                     {
+                                        // Only the synthesizer bank the user agreed to overwrite is written.
+                                        (bank == 0 ? pendingSynthBankA : pendingSynthBankB) = synthBank;
                                         (bank == 0 ? onPutBankAConfirmed : onPutBankBConfirmed) (ok ? 1 : 0, this);
                                     });
 }

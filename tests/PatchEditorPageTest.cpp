@@ -427,6 +427,30 @@ TEST_F (PatchPage, PutAsksAndSendsTheEditorBankOnOkOnly)
         EXPECT_EQ (sent[(size_t) n], patchDump (0x11, 0x00, 0x02, (juce::uint8) n, taggedRecord (n)));
 }
 
+TEST_F (PatchPage, EachBoxActsOnTheSynthesizerBankItNamed)
+{
+    // A put to bank C is asked; before it is answered the target becomes E and a second put
+    // is asked. Confirming the first box writes bank C only.
+    page->getTargetBankCombo().setSelectedId (3, juce::sendNotificationSync);
+    dialogs.answerOkCancel (true);
+    dialogs.answerOkCancel (false);
+    page->getPutBankBButton().triggerClick();
+    juce::MessageManager::callAsync ([this] { page->getTargetBankCombo().setSelectedId (5, juce::sendNotificationSync); });
+    page->getPutBankBButton().triggerClick();
+
+    const auto sent = takeReceived (128);
+    pumpFor (50);
+    ASSERT_EQ (dialogs.count (Kind::okCancelBox), 2);
+    EXPECT_EQ (dialogs.getRequests()[0].title, "Put Editor Bank B to Vorsel Bank C");
+    EXPECT_EQ (dialogs.getRequests()[1].title, "Put Editor Bank B to Vorsel Bank E");
+    ASSERT_EQ (sent.size(), 128u);
+
+    for (int n = 0; n < 128; ++n)
+        EXPECT_EQ (sent[(size_t) n], patchDump (0x11, 0x00, 0x02, (juce::uint8) n, taggedRecord (200 + n)));
+
+    EXPECT_TRUE (rig.takeReceived().empty());
+}
+
 TEST_F (PatchPage, InitialiseBankOnOkResetsItAndSelectsRowZero)
 {
     page->getBankListB().selectRow (40);
