@@ -77,7 +77,7 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
     addAndMakeVisible (*moduleArea);
 
     groupBox.setText ("Voice Control & Patch Management");
-    groupBox.setBounds (470, 0, 792, 270);
+    groupBox.setBounds (470, 0, 792, 248);
     addAndMakeVisible (groupBox);
 
     voicePicture.setImagePlacement (juce::RectanglePlacement::centred);

@@ -134,6 +134,52 @@ TEST_F (BankLists, RowBackgrounds)
     EXPECT_EQ (paintRow (listA(), 7, true).getPixelAt (50, 9), juce::Colour (0xff4682b4));
 }
 
+TEST_F (BankLists, CellsShowTheRowNumberAndTheWholeName)
+{
+    editorBanks[1][0] = defaultPatch;
+    auto& lf = listB().getLookAndFeel();
+
+    // What a cell holding this text must look like: the text left-aligned in from 2 pixels,
+    // then a separator in the background colour at its right edge.
+    const auto expectedCell = [&] (const juce::String& text, int width)
+    {
+        juce::Image image (juce::Image::ARGB, width, 18, true);
+        juce::Graphics g (image);
+        g.setColour (lf.findColour (juce::ListBox::textColourId));
+        g.setFont (juce::Font (14.0f));
+        g.drawText (text, 2, 0, width - 4, 18, juce::Justification::centredLeft, true);
+        g.setColour (lf.findColour (juce::ListBox::backgroundColourId));
+        g.fillRect (width - 1, 0, 1, 18);
+        return image;
+    };
+
+    const auto paintedCell = [&] (int row, int columnId, int width)
+    {
+        juce::Image image (juce::Image::ARGB, width, 18, true);
+        juce::Graphics g (image);
+        listB().paintCell (g, row, columnId, width, 18, false);
+        return image;
+    };
+
+    const auto same = [] (const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+
+        return true;
+    };
+
+    EXPECT_TRUE (same (paintedCell (0, PatchBankList::numberColumnId, 36), expectedCell ("0", 36)));
+    EXPECT_FALSE (same (paintedCell (0, PatchBankList::numberColumnId, 36), expectedCell ("1", 36)));
+    EXPECT_TRUE (same (paintedCell (127, PatchBankList::numberColumnId, 36), expectedCell ("127", 36)));
+    EXPECT_TRUE (same (paintedCell (0, PatchBankList::nameColumnId, 400), expectedCell ("Default Patch Name    ", 400)));
+    EXPECT_TRUE (same (paintedCell (1, PatchBankList::nameColumnId, 400),
+                       expectedCell (rig.patches().getPatchName (1, 1), 400)));
+    EXPECT_FALSE (same (paintedCell (1, PatchBankList::nameColumnId, 400), expectedCell ("Default Patch Name    ", 400)));
+}
+
 TEST_F (BankLists, DropMarkersFollowTheDrag)
 {
     const juce::DragAndDropTarget::SourceDetails details ("3", &listA().getTable(), rowCentre (listA(), 12));
