@@ -62,7 +62,7 @@ public:
     enum VoiceMode { wavetable, dualWavetable, dualFilters, hypersaw, dualHypersaw, numVoiceModes };
 
     /** Synthesizer banks offered as targets; the first ones are RAM, the rest Flash ROM. */
-    static constexpr int numSynthBanks = 10;
+    static constexpr int numSynthBanks = 16;
     static constexpr int numRamBanks = 7;
 
     int getVoiceMode() const noexcept { return voiceMode; }

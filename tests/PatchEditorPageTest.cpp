@@ -135,6 +135,8 @@ TEST_F (PatchPage, FixedTextsAndTooltips)
     EXPECT_EQ (page->getTargetBankCombo().getItemText (6), "Bank G\t(RAM)");
     EXPECT_EQ (page->getTargetBankCombo().getItemText (7), "Bank H\t(Flash ROM)");
     EXPECT_EQ (page->getTargetBankCombo().getItemId (7), 8);
+    EXPECT_EQ (page->getTargetBankCombo().getNumItems(), 16);
+    EXPECT_EQ (page->getTargetBankCombo().getSelectedId(), 1);
 }
 
 TEST_F (PatchPage, ResizedPlacesListsBottomButtonsAndModuleArea)
@@ -393,6 +395,24 @@ TEST_F (PatchPage, GetAsksWithThePendingBankAndRequestsItOnOk)
 
     EXPECT_EQ (rig.patches().getDumpTargetBank(), 1);
 
+    // The synthesizer's answers fill editor bank B and leave bank A alone.
+    auto& memory = rig.synth.getPatchMemory();
+    const auto holdsSynthBank = [&]
+    {
+        for (int n = 0; n < 128; ++n)
+        {
+            const auto patch = memory.getPatch (3, n);
+
+            if (! std::equal (patch.begin(), patch.end(), editorBanks[1][(size_t) n].begin()))
+                return false;
+        }
+
+        return true;
+    };
+
+    EXPECT_TRUE (pumpUntil (holdsSynthBank));
+    EXPECT_EQ (editorBanks[0][0], taggedRecord (0));
+
     const auto* box = dialogs.last (Kind::okCancelBox);
     ASSERT_NE (box, nullptr);
     EXPECT_EQ (box->icon, juce::MessageBoxIconType::QuestionIcon);
@@ -425,6 +445,16 @@ TEST_F (PatchPage, PutAsksAndSendsTheEditorBankOnOkOnly)
 
     for (int n = 0; n < 128; ++n)
         EXPECT_EQ (sent[(size_t) n], patchDump (0x11, 0x00, 0x02, (juce::uint8) n, taggedRecord (n)));
+
+    // The synthesizer stores them, the last one included.
+    EXPECT_TRUE (pumpUntil ([&]
+    {
+        const auto stored = rig.synth.getPatchMemory().getPatch (2, 127);
+        return std::equal (stored.begin(), stored.end(), taggedRecord (127).begin());
+    }));
+
+    const auto stored = rig.synth.getPatchMemory().getPatch (2, 77);
+    EXPECT_TRUE (std::equal (stored.begin(), stored.end(), taggedRecord (77).begin()));
 }
 
 TEST_F (PatchPage, EachBoxActsOnTheSynthesizerBankItNamed)
@@ -676,6 +706,12 @@ TEST_F (PatchPage, CommitToRamBankAsksAndWritesOnlyWhenTheOptionIsTicked)
     EXPECT_FALSE (page->getCommitButton().isEnabled());
     EXPECT_TRUE (page->getCommitAlsoWrite());
     EXPECT_EQ (sent, std::vector<Bytes> { patchDump (0x11, 0x00, 0x02, 0x0C, edited) });
+
+    EXPECT_TRUE (pumpUntil ([&]
+    {
+        const auto stored = rig.synth.getPatchMemory().getPatch (2, 12);
+        return std::equal (stored.begin(), stored.end(), edited.begin());
+    }));
 }
 
 TEST_F (PatchPage, CommitPaths)
@@ -699,6 +735,7 @@ TEST_F (PatchPage, CommitPaths)
 
         page->getTargetBankCombo().setSelectedId (c.targetId, juce::sendNotificationSync);
         page->getBankListA().selectRow (5);
+        page->getBankListB().selectRow (9);
         dialogs.clear();
         dialogs.answerModal (c.result, c.toggleClicks);
         page->getCommitButton().triggerClick();
@@ -706,6 +743,7 @@ TEST_F (PatchPage, CommitPaths)
         pumpFor (30);
 
         EXPECT_EQ (editorBanks[0][5] == patchEditBuffer, c.stored) << c.targetId << ' ' << c.toggleClicks;
+        EXPECT_EQ (editorBanks[1][9], taggedRecord (209));
         EXPECT_EQ (page->getCommitButton().isEnabled(), ! c.stored);
 
         const auto sent = rig.takeReceived();
