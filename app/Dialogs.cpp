@@ -7,6 +7,11 @@ namespace
     Dialogs* replacement = nullptr;
 }
 
+int Dialogs::runModalDialog (const ModalDialog&)
+{
+    return 0;
+}
+
 Dialogs& Dialogs::get()
 {
     static JuceDialogs frameworkDialogs;

@@ -3,6 +3,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 /** Every message box, confirmation and file chooser of the system is asked for through this
     one layer: the framework's dialogs in the program, a scripted stand-in in the tests. */
@@ -32,6 +34,34 @@ public:
     virtual bool browseForFileToSave (const juce::String& title, const juce::File& initialLocation,
                                       const juce::String& filePatterns, bool warnAboutOverwriting,
                                       juce::File& chosen) = 0;
+
+    /** One button of a modal dialog: its text, the result it closes the dialog with, and a
+        key that presses it (none when invalid). */
+    struct ModalButton
+    {
+        juce::String text;
+        int result = 0;
+        juce::KeyPress shortcut;
+        /** Where its centre goes in the window; the framework's layout when absent. */
+        std::optional<juce::Point<int>> centre;
+    };
+
+    /** A modal alert window with buttons of its own and further components (labels, option
+        toggles) that the caller owns and has placed; they stay in the window while it runs. */
+    struct ModalDialog
+    {
+        juce::MessageBoxIconType icon = juce::MessageBoxIconType::NoIcon;
+        juce::String title, message;
+        std::vector<ModalButton> buttons;
+        std::vector<juce::Component*> extraComponents;
+        /** The window's size, centred on the screen; the framework's size when absent. */
+        std::optional<juce::Point<int>> size;
+    };
+
+    /** Runs the dialog until a button is pressed and returns that button's result. The extra
+        components are taken out of the window again before this returns. Dialogs that show
+        no modal windows answer 0, as a dismissed dialog. */
+    virtual int runModalDialog (const ModalDialog& dialog);
 
     /** The dialogs in use: the framework's unless a test has put its own in place. */
     static Dialogs& get();

@@ -52,3 +52,31 @@ bool JuceDialogs::browseForFileToSave (const juce::String& title, const juce::Fi
     chosen = chooser.getResult();
     return true;
 }
+
+int JuceDialogs::runModalDialog (const ModalDialog& dialog)
+{
+    juce::AlertWindow window (dialog.title, dialog.message, dialog.icon, nullptr);
+
+    for (const auto& button : dialog.buttons)
+        window.addButton (button.text, button.result, button.shortcut);
+
+    for (const auto& button : dialog.buttons)
+        if (button.centre)
+            for (auto* child : window.getChildren())
+                if (auto* textButton = dynamic_cast<juce::TextButton*> (child))
+                    if (textButton->getButtonText() == button.text)
+                        textButton->setCentrePosition (*button.centre);
+
+    if (dialog.size)
+        window.centreWithSize (dialog.size->x, dialog.size->y);
+
+    for (auto* component : dialog.extraComponents)
+        window.addAndMakeVisible (component);
+
+    const int result = window.runModalLoop();
+
+    for (auto* component : dialog.extraComponents)
+        window.removeChildComponent (component);
+
+    return result;
+}

@@ -20,4 +20,6 @@ public:
     bool browseForFileToSave (const juce::String& title, const juce::File& initialLocation,
                               const juce::String& filePatterns, bool warnAboutOverwriting,
                               juce::File& chosen) override;
+
+    int runModalDialog (const ModalDialog& dialog) override;
 };

@@ -80,3 +80,45 @@ bool ScriptedDialogs::browseForFileToSave (const juce::String& title, const juce
     requests.push_back ({ Kind::saveChooser, juce::MessageBoxIconType::NoIcon, title, {}, {}, initialLocation, filePatterns });
     return nextFile (chosen);
 }
+
+int ScriptedDialogs::runModalDialog (const ModalDialog& dialog)
+{
+    Request request { Kind::modalDialog, dialog.icon, dialog.title, dialog.message, {}, {}, {} };
+    ModalRequest details { dialog.buttons, dialog.size, {}, {}, {} };
+    std::vector<juce::ToggleButton*> toggles;
+
+    for (const auto& button : dialog.buttons)
+        request.buttons.add (button.text);
+
+    for (auto* component : dialog.extraComponents)
+    {
+        if (auto* label = dynamic_cast<juce::Label*> (component))
+        {
+            details.labelTexts.add (label->getText());
+            details.labelBounds.push_back (label->getBounds());
+        }
+        else if (auto* toggle = dynamic_cast<juce::ToggleButton*> (component))
+        {
+            details.toggleBounds.push_back (toggle->getBounds());
+            toggles.push_back (toggle);
+        }
+    }
+
+    requests.push_back (request);
+    modalRequests.push_back (details);
+
+    ModalAnswer answer;
+
+    if (! modalAnswers.empty())
+    {
+        answer = modalAnswers.front();
+        modalAnswers.pop_front();
+    }
+
+    // A click on a toggle flips it and tells its listeners synchronously, as a mouse click does.
+    for (int i = 0; i < answer.toggleClicks; ++i)
+        for (auto* toggle : toggles)
+            toggle->setToggleState (! toggle->getToggleState(), juce::sendNotificationSync);
+
+    return answer.result;
+}
