@@ -112,6 +112,9 @@ size_t SimulatedSynth::getNumReceived() const
 
 void SimulatedSynth::clearReceived()
 {
+    // A message still in hand would otherwise be counted as handled after the clear.
+    work.waitUntilIdle();
+
     const std::lock_guard<std::mutex> lock (stateLock);
     received.clear();
     sent.clear();

@@ -55,6 +55,7 @@ public:
     /** Every message received so far, in order, byte for byte. */
     std::vector<Bytes> getReceived() const;
     size_t getNumReceived() const;
+    /** Waits for the message in hand, then forgets everything received and sent so far. */
     void clearReceived();
 
     /** Waits until at least this many messages were received and handled. */
