@@ -83,6 +83,7 @@ PhaserChorusReverbEditorPage::PhaserChorusReverbEditorPage (PatchManager* manage
         // The page switches the group itself: a framework radio group would also report the
         // button it switches off as clicked, and so send the former mode before the new one.
         button.setClickingTogglesState (false);
+        button.setToggleState ((int) i == parameterDefaults[effectModeParameter], juce::dontSendNotification);
         button.setBounds (modeX, modulatedDelayY + rowOffset + captionHeight + (int) i * buttonHeight,
                           buttonWidth, buttonHeight);
         button.addListener (this);

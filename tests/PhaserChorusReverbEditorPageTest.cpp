@@ -68,6 +68,16 @@ TEST (PhaserChorusReverbPage, StandsInItsSlotForItsLifetime)
     EXPECT_EQ (rig.patches().phaserChorusReverbPage, nullptr);
 }
 
+TEST_F (PhaserPageTest, ABuiltPageShowsTheDefaultPatch)
+{
+    // Like its sliders, the effect mode starts at the default patch's value ("Doubler").
+    EXPECT_EQ (effectModeShown (page), 2);
+    EXPECT_EQ (page.getEffectModeButton (2).getButtonText(), "Doubler");
+    EXPECT_EQ (page.getSliderFor (153)->getValue(), 0.0);
+    EXPECT_EQ (page.getSliderFor (151)->getValue(), 8.0);
+    EXPECT_TRUE (rig.takeReceived().empty());
+}
+
 TEST_F (PhaserPageTest, FramesCaptionsAndModeTexts)
 {
     EXPECT_EQ (page.getPhaserFrame().getText(), "6-Stage Phaser Module");
