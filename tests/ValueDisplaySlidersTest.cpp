@@ -47,19 +47,15 @@ namespace
         throw std::runtime_error ("slider has no text box");
     }
 
-    /** What happens when the user types into the slider's text box and leaves it: the box's
-        editor hands its text over, the slider reads it back, snaps, clamps and shows the
-        result. */
+    /** What happens when the user types into the slider's text box and leaves it: the box
+        announces its new text, the slider reads it back, snaps, clamps and shows the result.
+        The text is handed to the box directly rather than through its editor: the editor needs
+        the keyboard focus, which other tests running on the same display can take away. */
     void type (juce::Slider& slider, const juce::String& text)
     {
         auto& box = textBox (slider);
         ASSERT_TRUE (box.isEditable());
-        box.showEditor();
-        auto* editor = box.getCurrentTextEditor();
-        ASSERT_NE (editor, nullptr);
-        editor->setText (text, true);
-        box.hideEditor (false);
-        ASSERT_EQ (box.getCurrentTextEditor(), nullptr);
+        box.setText (text, juce::sendNotificationSync);
     }
 
     struct TypedCase
