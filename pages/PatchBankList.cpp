@@ -30,6 +30,10 @@ PatchBankList::PatchBankList (PatchManager* patchManagerToUse, int bankToShow, P
     header.addColumn ("Patch Name", nameColumnId, nameColumnWidth, 60, -1,
                       juce::TableHeaderComponent::notSortable);
 
+    // The name column reaches the table's right edge: a click beside the columns would select
+    // a row without forgetting the other list's, and Delete would act on that other row.
+    header.setStretchToFitActive (true);
+
     addAndMakeVisible (table);
 }
 
