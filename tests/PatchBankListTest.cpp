@@ -498,6 +498,29 @@ TEST_F (BankLists, AClickAnywhereAlongARowForgetsTheOtherListsRow)
     EXPECT_EQ (editorBanks[0][4], taggedRecord (4));
 }
 
+TEST_F (BankLists, ARowChosenWithTheKeysForgetsTheOtherListsRow)
+{
+    clickRow (listA(), 4);
+    ASSERT_EQ (listB().getLastRow(), -1);
+
+    listB().getTable().keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    listB().getTable().keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+
+    EXPECT_EQ (listB().getLastRow(), 1);
+    EXPECT_EQ (listA().getLastRow(), -1);
+    EXPECT_EQ (listA().getTable().getNumSelectedRows(), 0);
+
+    const CtrlKey::ScopedOverride ctrl (false);
+    page->getDeleteButton().triggerClick();
+    pumpUntil ([] { return editorBanks[1][1] == defaultPatch; });
+    EXPECT_EQ (editorBanks[1][1], defaultPatch);
+    EXPECT_EQ (editorBanks[0][4], taggedRecord (4));
+
+    // Rows the page or a drop selects leave the other list as it is.
+    listA().selectRow (7);
+    EXPECT_EQ (listB().getLastRow(), 1);
+}
+
 TEST_F (BankLists, SelectRowAndDeselectAll)
 {
     listA().selectRow (12);
