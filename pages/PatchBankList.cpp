@@ -30,6 +30,10 @@ PatchBankList::PatchBankList (PatchManager* patchManagerToUse, int bankToShow, P
     header.addColumn ("Patch Name", nameColumnId, nameColumnWidth, 60, -1,
                       juce::TableHeaderComponent::notSortable);
 
+    // The name column reaches the table's right edge: a click beside the columns would select
+    // a row without forgetting the other list's, and Delete would act on that other row.
+    header.setStretchToFitActive (true);
+
     addAndMakeVisible (table);
 }
 
@@ -88,6 +92,11 @@ void PatchBankList::selectedRowsChanged (int lastRowSelected)
 {
     lastRow = lastRowSelected;
     selectionBank = getComponentID() == bankBListId ? 1 : 0;
+
+    // A row the user picks here, with the mouse or the keys, is the one the page's commands
+    // act on; rows the page or a drop selects leave the other list alone.
+    if (! selectingRow && lastRowSelected >= 0)
+        deselectOtherList();
 }
 
 juce::var PatchBankList::getDragSourceDescription (const juce::SparseSet<int>& selectedRows)
@@ -118,7 +127,11 @@ void PatchBankList::selectRow (int row)
     if (row >= 0)
         rows.addRange ({ row, row + 1 });
 
-    table.setSelectedRows (rows, juce::sendNotification);
+    {
+        const juce::ScopedValueSetter<bool> fromCode (selectingRow, true);
+        table.setSelectedRows (rows, juce::sendNotification);
+    }
+
     lastRow = row;
 }
 

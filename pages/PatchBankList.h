@@ -106,6 +106,7 @@ private:
     bool fileDropMarkerShown = false;
     int dropRow = -1;
     int fileDropRow = -1;
+    bool selectingRow = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PatchBankList)
 };

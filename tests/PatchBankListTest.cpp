@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
     using Kind = ScriptedDialogs::Kind;
@@ -70,11 +72,16 @@ namespace
                  position.toFloat(), now, clicks, false };
     }
 
-    /** A mouse click (or double click) on the name cell of a row, given to the table's row. */
-    void clickRow (PatchBankList& list, int row, bool doubleClick = false)
+    /** A mouse click (or double click) on a row, given to the table's row: on the name cell,
+        or at x in the table's coordinates. */
+    void clickRow (PatchBankList& list, int row, bool doubleClick = false, std::optional<int> x = {})
     {
         auto& table = list.getTable();
-        const auto centre = table.getRowPosition (row, true).getCentre();
+        auto centre = table.getRowPosition (row, true).getCentre();
+
+        if (x)
+            centre.x = *x;
+
         auto* rowComponent = table.getComponentAt (centre);
         ASSERT_NE (rowComponent, nullptr);
         const auto local = rowComponent->getLocalPoint (&table, centre);
@@ -465,6 +472,53 @@ TEST_F (BankLists, AClickIntoOneListForgetsTheOtherListsRow)
     pumpUntil ([] { return editorBanks[0][4] == defaultPatch; });
     EXPECT_EQ (editorBanks[0][4], defaultPatch);
     EXPECT_EQ (editorBanks[1][9], taggedRecord (209));
+}
+
+TEST_F (BankLists, AClickAnywhereAlongARowForgetsTheOtherListsRow)
+{
+    auto& table = listB().getTable();
+    const int visibleWidth = table.getViewport()->getMaximumVisibleWidth();
+
+    for (int x : { 1, table.getHeader().getColumnPosition (0).getRight() + 1, visibleWidth - 2 })
+    {
+        listA().selectRow (4);
+        listB().selectRow (-1);
+        clickRow (listB(), 9, false, x);
+
+        EXPECT_EQ (listB().getLastRow(), 9) << x;
+        EXPECT_EQ (listA().getLastRow(), -1) << x;
+        EXPECT_EQ (listA().getTable().getNumSelectedRows(), 0) << x;
+    }
+
+    // Delete then acts on the row clicked in list B.
+    const CtrlKey::ScopedOverride ctrl (false);
+    page->getDeleteButton().triggerClick();
+    pumpUntil ([] { return editorBanks[1][9] == defaultPatch; });
+    EXPECT_EQ (editorBanks[1][9], defaultPatch);
+    EXPECT_EQ (editorBanks[0][4], taggedRecord (4));
+}
+
+TEST_F (BankLists, ARowChosenWithTheKeysForgetsTheOtherListsRow)
+{
+    clickRow (listA(), 4);
+    ASSERT_EQ (listB().getLastRow(), -1);
+
+    listB().getTable().keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    listB().getTable().keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+
+    EXPECT_EQ (listB().getLastRow(), 1);
+    EXPECT_EQ (listA().getLastRow(), -1);
+    EXPECT_EQ (listA().getTable().getNumSelectedRows(), 0);
+
+    const CtrlKey::ScopedOverride ctrl (false);
+    page->getDeleteButton().triggerClick();
+    pumpUntil ([] { return editorBanks[1][1] == defaultPatch; });
+    EXPECT_EQ (editorBanks[1][1], defaultPatch);
+    EXPECT_EQ (editorBanks[0][4], taggedRecord (4));
+
+    // Rows the page or a drop selects leave the other list as it is.
+    listA().selectRow (7);
+    EXPECT_EQ (listB().getLastRow(), 1);
 }
 
 TEST_F (BankLists, SelectRowAndDeselectAll)
