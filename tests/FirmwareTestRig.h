@@ -65,7 +65,10 @@ struct FirmwareTestRig
             click (page->getStepToggle (step));
 
         click (page->getSystemInformationButton());
-        EXPECT_TRUE (pumpUntil ([this] { return page->getLoadButton().isEnabled(); }));
+
+        // The two replies arrive one after the other: wait for the serial number too.
+        EXPECT_TRUE (pumpUntil ([this] { return page->getLoadButton().isEnabled()
+                                                 && page->getSerialNumberLabel().getText() != "-"; }));
     }
 
     /** Chooses this file in the Load step. */
