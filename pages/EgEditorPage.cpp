@@ -91,7 +91,7 @@ void EgEditorPage::buildSlider (juce::Slider& slider, juce::Label& label, const 
     buildLabel (label, text, { bounds.getX(), bounds.getBottom() + 2, bounds.getWidth(), labelHeight },
                 juce::Justification::centredTop);
 
-    sliderParameters.push_back ({ &slider, parameter, offset });
+    sliders.add (slider, parameter, offset);
 }
 
 void EgEditorPage::buildTimeSlider (EgSlider& slider, juce::Label& label, const juce::String& text, int parameter,
@@ -128,9 +128,7 @@ void EgEditorPage::setParameterDisplay (int parameter, int value)
 {
     const int shown = clampForDisplay (parameter, value);
 
-    for (const auto& entry : sliderParameters)
-        if (entry.parameter == parameter)
-            entry.slider->setValue (shown - entry.offset, juce::dontSendNotification);
+    sliders.show (parameter, shown);
 
     for (const auto& entry : buttonParameters)
         if (entry.parameter == parameter)
@@ -139,11 +137,7 @@ void EgEditorPage::setParameterDisplay (int parameter, int value)
 
 juce::Slider* EgEditorPage::getSlider (int parameter) const
 {
-    for (const auto& entry : sliderParameters)
-        if (entry.parameter == parameter)
-            return entry.slider;
-
-    return nullptr;
+    return sliders.find (parameter);
 }
 
 juce::Button* EgEditorPage::getButton (int parameter) const
@@ -158,14 +152,8 @@ juce::Button* EgEditorPage::getButton (int parameter) const
 //==============================================================================
 void EgEditorPage::sliderValueChanged (juce::Slider* slider)
 {
-    for (const auto& entry : sliderParameters)
-    {
-        if (entry.slider == slider)
-        {
-            patchManager->setParameter (entry.parameter, (int) slider->getValue() + entry.offset, false);
-            return;
-        }
-    }
+    if (const auto write = sliders.writeFor (slider))
+        patchManager->setParameter (write->parameter, write->value, false);
 }
 
 void EgEditorPage::buttonClicked (juce::Button* button)

@@ -2,6 +2,7 @@
 
 #include "pages/EgSlider.h"
 #include "pages/ParameterDisplay.h"
+#include "pages/SliderBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -50,13 +51,6 @@ private:
         juce::Label slopeLabel;
     };
 
-    struct SliderParameter
-    {
-        juce::Slider* slider;
-        int parameter;
-        int offset;
-    };
-
     struct ButtonParameter
     {
         juce::Button* button;
@@ -83,7 +77,7 @@ private:
     juce::ToggleButton envelope3BassDelay;
     juce::Label envelope3BassDelayLabel;
 
-    std::vector<SliderParameter> sliderParameters;
+    SliderBindings sliders;
     std::vector<ButtonParameter> buttonParameters;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EgEditorPage)

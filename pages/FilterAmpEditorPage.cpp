@@ -159,7 +159,7 @@ void FilterAmpEditorPage::buildSlider (juce::Slider& slider, juce::Label& label,
                 juce::Justification::centredTop);
     label.setFont (juce::Font (sliderLabelFontHeight));
 
-    sliderParameters.push_back ({ &slider, parameter, offset });
+    sliders.add (slider, parameter, offset);
 }
 
 void FilterAmpEditorPage::buildRadioButton (juce::ToggleButton& button, const juce::String& text, int parameter,
@@ -192,9 +192,7 @@ void FilterAmpEditorPage::setParameterDisplay (int parameter, int value)
 {
     const int shown = clampForDisplay (parameter, value);
 
-    for (const auto& entry : sliderParameters)
-        if (entry.parameter == parameter)
-            entry.slider->setValue (shown - entry.offset, juce::dontSendNotification);
+    sliders.show (parameter, shown);
 
     for (const auto& entry : buttonValues)
         if (entry.parameter == parameter)
@@ -227,11 +225,7 @@ void FilterAmpEditorPage::setDualFilterMode (int value)
 
 juce::Slider* FilterAmpEditorPage::getSlider (int parameter) const
 {
-    for (const auto& entry : sliderParameters)
-        if (entry.parameter == parameter)
-            return entry.slider;
-
-    return nullptr;
+    return sliders.find (parameter);
 }
 
 juce::Button* FilterAmpEditorPage::getButton (int parameter, int value) const
@@ -246,14 +240,8 @@ juce::Button* FilterAmpEditorPage::getButton (int parameter, int value) const
 //==============================================================================
 void FilterAmpEditorPage::sliderValueChanged (juce::Slider* slider)
 {
-    for (const auto& entry : sliderParameters)
-    {
-        if (entry.slider == slider)
-        {
-            patchManager->setParameter (entry.parameter, (int) slider->getValue() + entry.offset, false);
-            return;
-        }
-    }
+    if (const auto write = sliders.writeFor (slider))
+        patchManager->setParameter (write->parameter, write->value, false);
 }
 
 void FilterAmpEditorPage::buttonClicked (juce::Button* button)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/FilterAmpPageDisplay.h"
+#include "pages/SliderBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -51,13 +52,6 @@ private:
         std::array<juce::Label, numFilterSliders> sliderLabels;
     };
 
-    struct SliderParameter
-    {
-        juce::Slider* slider;
-        int parameter;
-        int offset;
-    };
-
     struct ButtonValue
     {
         juce::Button* button;
@@ -95,7 +89,7 @@ private:
     juce::Slider lfo2ToPanSlider;
     juce::Label lfo2ToPanLabel;
 
-    std::vector<SliderParameter> sliderParameters;
+    SliderBindings sliders;
     std::vector<ButtonValue> buttonValues;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilterAmpEditorPage)
