@@ -39,11 +39,6 @@ namespace
     constexpr long largestPatchFile = 131071;
     constexpr long singleFileLimit = 256;
 
-    /** After F0 a dump has six more header bytes (3E 22 device 00 00 and two locations,
-        read as seven from the manufacturer on), then the record, its checksum and F7. */
-    constexpr size_t dumpHeaderAfterStart = SysEx::dataOffset - 1;
-    constexpr size_t dumpBodySize = patchRecordSize + 2;
-
     constexpr auto fileBoxTitle = "File Chooser";
     constexpr auto couldNotOpenText = "Could not open specified file";
     constexpr auto couldNotWriteText = "Could not write specified file";
@@ -588,26 +583,13 @@ void PatchManager::loadFromFile (int bank, int row, const juce::String& path)
             while (pos < length && bytes[pos] != SysEx::start)
                 ++pos;
 
-            if (pos >= length)
+            // A whole dump must follow; a foreign header or a cut-short dump stops the reading.
+            const auto frame = SysEx::parse (bytes.data() + pos, (int) (length - pos), SysEx::patchDumpLength);
+
+            if (! frame || frame->type != SysEx::patchDump)
                 break;
 
-            ++pos;
-
-            if (length - pos < dumpHeaderAfterStart)
-                break;
-
-            const auto* header = bytes.data() + pos - 1;
-
-            if (header[SysEx::manufacturerOffset] != SysEx::manufacturerId || header[SysEx::modelOffset] != SysEx::modelId
-                || header[SysEx::typeOffset] != SysEx::patchDump || header[SysEx::zeroOffset] != 0)
-                break;
-
-            pos += dumpHeaderAfterStart;
-
-            if (length - pos < dumpBodySize)
-                break;
-
-            const auto* record = bytes.data() + pos;
+            const auto* record = frame->payload;
             auto& slot = slots[(size_t) (firstSlot + stored)];
 
             if (isSevenBitClean (record, (size_t) patchRecordSize + 1)
@@ -616,7 +598,7 @@ void PatchManager::loadFromFile (int bank, int row, const juce::String& path)
             else
                 slot = defaultPatch;
 
-            pos += dumpBodySize;
+            pos += (size_t) SysEx::patchDumpLength;
             ++stored;
         }
     }

@@ -10,10 +10,9 @@ juce::uint8 SysEx::checksum (const juce::uint8* data, size_t size)
     return (juce::uint8) (sum & 0x7F);
 }
 
-std::optional<std::vector<juce::uint8>> SysEx::composeBytes (juce::uint8 deviceId, juce::uint8 type,
-                                                             juce::uint8 location1, juce::uint8 location2,
-                                                             const juce::uint8* data, size_t dataSize,
-                                                             bool withChecksum)
+std::vector<juce::uint8> SysEx::frameBytes (juce::uint8 deviceId, juce::uint8 type,
+                                            juce::uint8 location1, juce::uint8 location2,
+                                            const juce::uint8* data, size_t dataSize, bool withChecksum)
 {
     std::vector<juce::uint8> bytes;
     bytes.reserve ((size_t) dataOffset + dataSize + 2);
@@ -25,11 +24,21 @@ std::optional<std::vector<juce::uint8>> SysEx::composeBytes (juce::uint8 deviceI
     if (withChecksum)
         bytes.push_back (checksum (data, data != nullptr ? dataSize : 0));
 
-    for (size_t i = 1; i < bytes.size(); ++i)
+    bytes.push_back (end);
+    return bytes;
+}
+
+std::optional<std::vector<juce::uint8>> SysEx::composeBytes (juce::uint8 deviceId, juce::uint8 type,
+                                                             juce::uint8 location1, juce::uint8 location2,
+                                                             const juce::uint8* data, size_t dataSize,
+                                                             bool withChecksum)
+{
+    auto bytes = frameBytes (deviceId, type, location1, location2, data, dataSize, withChecksum);
+
+    for (size_t i = 1; i + 1 < bytes.size(); ++i)
         if (bytes[i] >= 0x80)
             return std::nullopt;
 
-    bytes.push_back (end);
     return bytes;
 }
 

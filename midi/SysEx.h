@@ -71,6 +71,14 @@ public:
     /** Sum of the data bytes, masked to 7 bits. */
     static juce::uint8 checksum (const juce::uint8* data, size_t size);
 
+    /** The bytes of one message of the frame, whatever they hold. Only the simulated
+        synthesizer and tests use this directly: what the program sends goes through
+        composeBytes or compose. */
+    static std::vector<juce::uint8> frameBytes (juce::uint8 deviceId, juce::uint8 type,
+                                                juce::uint8 location1, juce::uint8 location2,
+                                                const juce::uint8* data = nullptr, size_t dataSize = 0,
+                                                bool withChecksum = false);
+
     /** The bytes of one message of the frame. Returns nothing when any byte between F0 and
         F7 would be 0x80 or more: such a byte is a status byte to the synthesizer and would
         cut the message short, so it is never sent. */

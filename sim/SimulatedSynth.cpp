@@ -142,15 +142,7 @@ void SimulatedSynth::sendUnsolicited (const Bytes& bytes)
 SimulatedSynth::Bytes SimulatedSynth::frame (juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
                                              const Bytes& data, bool withChecksum) const
 {
-    Bytes bytes { SysEx::start, SysEx::manufacturerId, SysEx::modelId, getDeviceId(), type, 0x00, location1, location2 };
-    bytes.reserve (bytes.size() + data.size() + 2);
-    bytes.insert (bytes.end(), data.begin(), data.end());
-
-    if (withChecksum)
-        bytes.push_back (SysEx::checksum (data.data(), data.size()));
-
-    bytes.push_back (SysEx::end);
-    return bytes;
+    return SysEx::frameBytes (getDeviceId(), type, location1, location2, data.data(), data.size(), withChecksum);
 }
 
 SimulatedSynth::Bytes SimulatedSynth::makeSystemInfo() const
