@@ -101,17 +101,15 @@ namespace
         std::array<juce::uint8, fileHeaderLength> header {};
 
         if (stream.read (header.data(), fileHeaderLength) != fileHeaderLength
-            || header[0] != SysEx::start || header[SysEx::manufacturerOffset] != SysEx::manufacturerId
-            || header[SysEx::modelOffset] != SysEx::modelId || header[SysEx::typeOffset] != SysEx::firmwareUpdateStart)
+            || ! SysEx::isOfType (header.data(), header.size(), SysEx::firmwareUpdateStart))
             return FileCheck::notUpdateFile;
 
         std::array<juce::uint8, endMessageLength> ending {};
 
         if (! stream.setPosition (stream.getTotalLength() - endMessageLength)
             || stream.read (ending.data(), endMessageLength) != endMessageLength
-            || ending[0] != SysEx::start || ending[SysEx::manufacturerOffset] != SysEx::manufacturerId
-            || ending[SysEx::modelOffset] != SysEx::modelId || ending[SysEx::deviceOffset] != endMessageDeviceId
-            || ending[SysEx::typeOffset] != SysEx::firmwareUpdateEnd)
+            || ! SysEx::isOfType (ending.data(), ending.size(), SysEx::firmwareUpdateEnd)
+            || ending[SysEx::deviceOffset] != endMessageDeviceId)
             return FileCheck::notUpdateFile;
 
         versionMajor = header[fileVersionMajorOffset];

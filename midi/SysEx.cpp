@@ -82,6 +82,13 @@ std::optional<SysEx::Frame> SysEx::parse (const juce::MidiMessage& message, int 
     return parse (message.getRawData(), message.getRawDataSize(), minimumLength);
 }
 
+bool SysEx::isOfType (const juce::uint8* bytes, size_t size, juce::uint8 type)
+{
+    return bytes != nullptr && size > (size_t) typeOffset
+            && bytes[0] == start && bytes[manufacturerOffset] == manufacturerId && bytes[modelOffset] == modelId
+            && bytes[typeOffset] == type;
+}
+
 bool SysEx::checksumMatches (const juce::uint8* data, size_t dataSize)
 {
     return checksum (data, dataSize) == data[dataSize];

@@ -118,6 +118,10 @@ public:
     static std::optional<Frame> parse (const juce::uint8* bytes, int size, int minimumLength = requestLength);
     static std::optional<Frame> parse (const juce::MidiMessage& message, int minimumLength = requestLength);
 
+    /** Whether the bytes begin F0 3E 22 and carry this type at offset 4, whatever their device
+        byte and offset 5 hold: the test the firmware update file's messages are put to. */
+    static bool isOfType (const juce::uint8* bytes, size_t size, juce::uint8 type);
+
     /** Whether the data bytes of a received message sum to the checksum at data + dataSize. */
     static bool checksumMatches (const juce::uint8* data, size_t dataSize);
 };

@@ -25,12 +25,7 @@ bool SimFirmwareReceiver::handle (const Bytes& message)
 
         if (! inTransfer)
         {
-            const bool isStart = typeAt (SysEx::firmwareUpdateStart)
-                                  && message[0] == SysEx::start
-                                  && message[(size_t) SysEx::manufacturerOffset] == SysEx::manufacturerId
-                                  && message[(size_t) SysEx::modelOffset] == SysEx::modelId;
-
-            if (! isStart)
+            if (! SysEx::isOfType (message.data(), message.size(), SysEx::firmwareUpdateStart))
                 return false;
 
             inTransfer = true;
