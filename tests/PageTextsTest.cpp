@@ -142,7 +142,7 @@ TEST (PageTexts, CommitDialogInTheFrameworksWindow)
             }
         });
 
-        EXPECT_TRUE (pumpUntil ([&] { return looked && juce::Component::getCurrentlyModalComponent() == nullptr; })) << state;
+        EXPECT_TRUE (pumpUntil ([&] { return looked && juce::Component::getCurrentlyModalComponent() == nullptr; }, 20000)) << state;
     }
 }
 

@@ -108,13 +108,9 @@ namespace
     {
         std::vector<std::pair<juce::juce_wchar, float>> result;
 
-        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-        {
-            auto& glyph = const_cast<juce::GlyphArrangement&> (glyphs).getGlyph (i);
-
+        for (const auto& glyph : glyphs)
             if (! glyph.isWhitespace())
                 result.emplace_back (glyph.getCharacter(), glyph.getBounds().getWidth());
-        }
 
         return result;
     }
