@@ -47,6 +47,10 @@ namespace
         reading; a read that fails leaves it unknown, and the file is refused. */
     FileRead readSmallFile (const juce::File& file, juce::MemoryBlock& content)
     {
+        // On Linux a folder opens for reading and only its reads fail; it is no file to open.
+        if (file.isDirectory())
+            return FileRead::cannotOpen;
+
         juce::FileInputStream in (file);
 
         if (in.failedToOpen())

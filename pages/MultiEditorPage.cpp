@@ -45,9 +45,10 @@ namespace
     constexpr int textBoxWidth = 60;
     constexpr int textBoxHeight = 18;
     constexpr int lineOutputLeft = partsLeft;
-    constexpr int lineOutputButtonWidth = 32;
+    // Wide enough for the tick box and its letter beside it.
+    constexpr int lineOutputButtonWidth = 44;
     constexpr int lineOutputButtonHeight = 20;
-    constexpr int firstSliderLeft = partsLeft + 72;
+    constexpr int firstSliderLeft = lineOutputLeft + 2 * lineOutputButtonWidth + 8;
     constexpr int toggleHeight = 18;
     constexpr int receiveGroupWidth = 84;
     constexpr int fxGroupWidth = 108;

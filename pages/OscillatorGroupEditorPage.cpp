@@ -201,9 +201,12 @@ OscillatorGroupEditorPage::OscillatorGroupEditorPage (PatchManager* manager)
                       section1Top + row1CaptionTop);
     placeWithCaption (hypersawSpread, hypersawSpreadCaption, { column (2), section1Top + row1Top, sliderWidth, sliderHeight },
                       section1Top + row1CaptionTop);
-    placeWithCaption (hypersawSubOsc, hypersawSubOscCaption, { hypersawLfo1ToPitchBounds.getRight() + 30, section1Top + row1Top + 28, 40, 24 },
+    // "Sub Oscillator" on one line needs a smaller font to fit between the LFO1-to-pitch
+    // caption and the edge of the hypersaw box.
+    placeWithCaption (hypersawSubOsc, hypersawSubOscCaption, { hypersawLfo1ToPitchBounds.getRight() + 22, section1Top + row1Top + 28, 40, 24 },
                       section1Top + row1CaptionTop);
-    hypersawSubOscCaption.setBounds (hypersawSubOscCaption.getBounds().withSizeKeepingCentre (96, captionHeight));
+    hypersawSubOscCaption.setBounds (hypersawSubOscCaption.getBounds().withSizeKeepingCentre (104, captionHeight));
+    hypersawSubOscCaption.setFont (juce::Font (13.0f));
 
     // What each layout shows: the coarse tune and LFO1-to-pitch sliders of the first group
     // serve both layouts.

@@ -54,9 +54,11 @@ namespace
     constexpr int commitDialogHeight = 220;
     const juce::Point<int> commitButtonCentre { 202, 168 };
     const juce::Point<int> cancelButtonCentre { 332, 168 };
-    const juce::Rectangle<int> writeOptionLabelBounds { 152, 104, 420, 22 };
+    // The labels stay inside the 520-pixel window, below the message as the framework wraps
+    // it into two lines; the ROM bank text has two lines of its own.
+    const juce::Rectangle<int> writeOptionLabelBounds { 152, 104, 360, 22 };
     const juce::Rectangle<int> writeOptionToggleBounds { 126, 104, 22, 24 };
-    const juce::Rectangle<int> romBankLabelBounds { 126, 92, 580, 24 };
+    const juce::Rectangle<int> romBankLabelBounds { 126, 104, 380, 36 };
 
     // The page's layout.
     constexpr int listTop = 132;
@@ -112,8 +114,9 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
 
         for (int i = 0; i < 5; ++i)
         {
-            sliders[i]->setBounds (482 + i * 92, 152, 84, 64);
-            captions[i]->setBounds (482 + i * 92, 216, 84, 32);
+            // Right under the picture, so that two-line captions end inside the box.
+            sliders[i]->setBounds (482 + i * 92, 148, 84, 64);
+            captions[i]->setBounds (482 + i * 92, 212, 84, 32);
         }
     }
 

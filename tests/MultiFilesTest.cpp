@@ -261,7 +261,7 @@ TEST (MultiBankFile, LoaderRefusalsAndPartialLoads)
     }
 }
 
-TEST (MultiBankFile, AFileThatCannotBeOpenedOrMeasuredIsReported)
+TEST (MultiBankFile, WhatCannotBeOpenedAsAFileIsReportedAndNothingIsSent)
 {
     ScriptedDialogs dialogs;
     TempDir temp;
@@ -270,19 +270,27 @@ TEST (MultiBankFile, AFileThatCannotBeOpenedOrMeasuredIsReported)
     fillBank();
     const auto before = multiBank;
 
-    // Missing: reported, and no name requests.
-    rig.multis().loadFromFile (temp.file ("missing.syx").getFullPathName());
-    ASSERT_EQ (dialogs.count (ScriptedDialogs::Kind::messageBox), 1);
-    EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->title, "File Chooser...");
-    EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->message, "Could not open file");
-    EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->icon, juce::MessageBoxIconType::WarningIcon);
-    EXPECT_EQ (rig.synth.getNumReceived(), 0u);
+    const auto folder = temp.file ("folder.syx");
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    const auto linkToFolder = temp.file ("link.syx");
+    ASSERT_TRUE (folder.createSymbolicLink (linkToFolder, true));
 
-    // A directory opens but its size cannot be read: refused like a file too large.
-    rig.multis().loadFromFile (temp.dir.getFullPathName());
-    ASSERT_EQ (dialogs.count (ScriptedDialogs::Kind::messageBox), 2);
-    EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->message, "That doesn't seem to be a Vorsel SysEx file.");
-    EXPECT_EQ (rig.synth.getReceived(), nameRequestsForBank (dev));
+    const juce::String paths[] = { temp.file ("missing.syx").getFullPathName(), temp.dir.getFullPathName(),
+                                   folder.getFullPathName(), linkToFolder.getFullPathName(), juce::String() };
+
+    for (const auto& path : paths)
+    {
+        dialogs.clear();
+        rig.multis().loadFromFile (path);
+        rig.settle();
+
+        ASSERT_EQ (dialogs.count (ScriptedDialogs::Kind::messageBox), 1) << path;
+        const auto* box = dialogs.last (ScriptedDialogs::Kind::messageBox);
+        EXPECT_EQ (box->title, "File Chooser...");
+        EXPECT_EQ (box->message, "Could not open file") << path;
+        EXPECT_EQ (box->icon, juce::MessageBoxIconType::WarningIcon);
+        EXPECT_EQ (rig.synth.getNumReceived(), 0u) << path;
+    }
 
     EXPECT_EQ (multiBank, before);
     EXPECT_EQ (rig.multis().getMultiName (0), "Before");

@@ -698,7 +698,7 @@ TEST_F (PatchPage, CommitToRamBankAsksAndWritesOnlyWhenTheOptionIsTicked)
     EXPECT_EQ (modal.buttons[1].centre, juce::Point<int> (332, 168));
     EXPECT_EQ (modal.size, juce::Point<int> (520, 220));
     EXPECT_EQ (modal.labelTexts, juce::StringArray ("Select to also write Patch to Vorsel Patch C-12"));
-    EXPECT_EQ (modal.labelBounds, (std::vector<juce::Rectangle<int>> { { 152, 104, 420, 22 } }));
+    EXPECT_EQ (modal.labelBounds, (std::vector<juce::Rectangle<int>> { { 152, 104, 360, 22 } }));
     EXPECT_EQ (modal.toggleBounds, (std::vector<juce::Rectangle<int>> { { 126, 104, 22, 24 } }));
 
     EXPECT_EQ (editorBanks[1][12], edited);
@@ -761,7 +761,7 @@ TEST_F (PatchPage, CommitPaths)
         {
             EXPECT_EQ (modal.labelTexts,
                        juce::StringArray ("Editor can't save this Patch to Vorsel as you\nhave a ROM Bank selected."));
-            EXPECT_EQ (modal.labelBounds, (std::vector<juce::Rectangle<int>> { { 126, 92, 580, 24 } }));
+            EXPECT_EQ (modal.labelBounds, (std::vector<juce::Rectangle<int>> { { 126, 104, 380, 36 } }));
             EXPECT_TRUE (modal.toggleBounds.empty());
         }
         else
