@@ -11,6 +11,17 @@ title="Vorsel Manager"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The framework's single-instance lock is a file in /var/tmp, shared by the whole machine. Run
+# in a mount namespace of our own with an empty /var/tmp, so that another copy of the program
+# running elsewhere on the machine (another test run, a user's) neither blocks the first start
+# nor takes the second start's message.
+if [ -z "${VORSEL_PRIVATE_VAR_TMP:-}" ]; then
+    as_user=()
+    [ "$(id -u)" -eq 0 ] || as_user=(--map-root-user)
+    exec env VORSEL_PRIVATE_VAR_TMP=1 unshare --mount "${as_user[@]}" \
+        sh -c 'mount -t tmpfs vorsel-lock /var/tmp && exec "$0" "$@"' "$0" "$@"
+fi
+
 [ -n "${DISPLAY:-}" ] || fail "no X display: run under xvfb-run"
 [ -x "$program" ] || fail "not a program: $program"
 
