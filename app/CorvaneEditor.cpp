@@ -122,6 +122,16 @@ juce::int8 CorvaneEditor::getDeviceId() const
     return (juce::int8) (deviceIdCombo.getSelectedId() - 1);
 }
 
+std::optional<juce::uint8> CorvaneEditor::getDeviceByte() const
+{
+    const int deviceId = getDeviceId();
+
+    if (! juce::isPositiveAndBelow (deviceId, numDeviceIds))
+        return std::nullopt;
+
+    return (juce::uint8) deviceId;
+}
+
 juce::int8 CorvaneEditor::getPart() const
 {
     return (juce::int8) (partCombo.getSelectedId() - 1);
@@ -175,9 +185,14 @@ void CorvaneEditor::buttonClicked (juce::Button* button)
     if (button != &receiveParametersToggle)
         return;
 
+    const auto deviceByte = getDeviceByte();
+
+    if (! deviceByte)
+        return;
+
     const juce::uint8 value = receiveParametersToggle.getToggleState() ? 1 : 0;
 
-    if (auto message = SysEx::compose ((juce::uint8) getDeviceId(), SysEx::globalParameterChange, 0x00,
+    if (auto message = SysEx::compose (*deviceByte, SysEx::globalParameterChange, 0x00,
                                        receiveParametersGlobalParameter, &value, 1))
         midiManager->sendMessage (*message);
 }

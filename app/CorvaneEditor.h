@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/EditorSettings.h"
 #include "library/MultiManager.h"
 #include "library/PatchManager.h"
 
@@ -15,6 +16,7 @@ class MasterTabComponent;
     every message the system composes; its part selector and receive switch decide which
     received parameter changes are applied. */
 class CorvaneEditor : public juce::Component,
+                      public EditorSettings,
                       private juce::ComboBox::Listener,
                       private juce::Button::Listener
 {
@@ -25,13 +27,15 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    /** Device byte of composed messages: the selected device ID, 0 to 31. */
+    /** The selected device ID, 0 to 31, or -1 while none is selected. */
     juce::int8 getDeviceId() const;
 
-    /** The selected part, 0 to 7, or -1 while none is selected. */
-    juce::int8 getPart() const;
+    std::optional<juce::uint8> getDeviceByte() const override;
 
-    bool isReceivingParameters() const { return receiveParametersToggle.getToggleState(); }
+    /** The selected part, 0 to 7, or -1 while none is selected. */
+    juce::int8 getPart() const override;
+
+    bool isReceivingParameters() const override { return receiveParametersToggle.getToggleState(); }
 
     void setPartControlsVisible (bool shouldBeVisible);
 

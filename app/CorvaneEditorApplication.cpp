@@ -1,7 +1,7 @@
 #include "app/CorvaneEditorApplication.h"
 
 #include "app/CorvaneEditor.h"
-#include "app/DefaultTypeface.h"
+#include "firmware/DefaultTypeface.h"
 #include "midi/MidiManager.h"
 
 namespace

@@ -1,11 +1,9 @@
 #include "firmware/FirmwareUpdatePage.h"
 
-#include "app/CorvaneEditor.h"
-#include "app/DefaultTypeface.h"
-#include "app/Dialogs.h"
 #include "firmware/BasicMessage.h"
+#include "firmware/DefaultTypeface.h"
 #include "firmware/DemoBackgroundThread.h"
-#include "midi/MidiManager.h"
+#include "library/Dialogs.h"
 #include "midi/SysEx.h"
 
 namespace
@@ -118,9 +116,9 @@ namespace
     }
 }
 
-FirmwareUpdatePage::FirmwareUpdatePage (CorvaneEditor* editorToUse, MidiManager* midiManagerToUse)
+FirmwareUpdatePage::FirmwareUpdatePage (EditorSettings* settingsToUse, MidiManager* midiManagerToUse)
     : midiManager (midiManagerToUse),
-      editor (editorToUse)
+      settings (settingsToUse)
 {
     wizardGroup.setText ("Vorsel Firmware Update");
     wizardGroup.setBounds (32, 16, 522, 352);
@@ -321,10 +319,13 @@ void FirmwareUpdatePage::resetPage()
 //==============================================================================
 void FirmwareUpdatePage::requestSystemInformation()
 {
-    const auto deviceId = (juce::uint8) editor->getDeviceId();
+    const auto deviceByte = settings->getDeviceByte();
+
+    if (! deviceByte)
+        return;
 
     for (auto type : { SysEx::systemInfoRequest, SysEx::serialNumberRequest })
-        if (auto message = SysEx::compose (deviceId, type, 0x00, 0x00))
+        if (auto message = SysEx::compose (*deviceByte, type, 0x00, 0x00))
             midiManager->sendMessage (*message);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "library/EditorSettings.h"
+#include "midi/MidiManager.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <atomic>
 #include <memory>
 
-class CorvaneEditor;
-class MidiManager;
 class DemoBackgroundThread;
 
 /** The "Firmware Upgrade" tab: a seven-step wizard that confirms the preparations, asks the
@@ -19,12 +20,13 @@ class DemoBackgroundThread;
     BasicMessage. */
 class FirmwareUpdatePage : public juce::Component,
                            private juce::Button::Listener,
-                           public juce::MessageListener
+                           public juce::MessageListener,
+                           public MidiManager::FirmwareReceiver
 {
 public:
     static constexpr int numSteps = 7;
 
-    FirmwareUpdatePage (CorvaneEditor* editor, MidiManager* midiManager);
+    FirmwareUpdatePage (EditorSettings* settings, MidiManager* midiManager);
     ~FirmwareUpdatePage() override;
 
     void lookAndFeelChanged() override;
@@ -36,13 +38,13 @@ public:
     void resetPage();
 
     /** A SystemInfo reply; data points at offset 8 of a message of at least 31 bytes. */
-    void handleSystemInfo (const juce::uint8* data);
+    void handleSystemInfo (const juce::uint8* data) override;
 
     /** A SerialNumber reply; digits points at the 11 digit values (offset 8). */
-    void setSerialNumber (const juce::uint8* digits);
+    void setSerialNumber (const juce::uint8* digits) override;
 
     /** Stores a FirmwareAck's status, then signals the acknowledgement event. */
-    void receiveAck (juce::uint8 status);
+    void receiveAck (juce::uint8 status) override;
 
     /** Forgets any acknowledgement received so far: status back to 0, event reset. Called
         by the transfer thread before each message it will wait for. */
@@ -116,7 +118,7 @@ private:
     juce::Label noticeLabel;
 
     MidiManager* midiManager;
-    CorvaneEditor* editor;
+    EditorSettings* settings;
 
     juce::WaitableEvent ackEvent;
 

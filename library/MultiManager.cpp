@@ -1,11 +1,9 @@
 #include "library/MultiManager.h"
 
-#include "app/CorvaneEditor.h"
-#include "app/Dialogs.h"
-#include "midi/MidiManager.h"
+#include "library/Dialogs.h"
+#include "library/MultiEditorView.h"
 #include "library/SafeFileWriter.h"
 #include "midi/SysEx.h"
-#include "pages/MultiEditorView.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,8 +14,6 @@ namespace
         with multi number 0. */
     constexpr juce::uint8 bankMultiLocation = 0x00;
     constexpr juce::uint8 editMultiNumber = 0x00;
-
-    constexpr int highestDeviceId = 31;
 
     /** A multi bank file is 17,664 bytes; anything this large is not one. */
     constexpr int tooLargeFileSize = 32768;
@@ -65,8 +61,8 @@ namespace
     }
 }
 
-MultiManager::MultiManager (CorvaneEditor* editorToUse, MidiManager* midiManagerToUse)
-    : editor (editorToUse), midiManager (midiManagerToUse)
+MultiManager::MultiManager (EditorSettings* settingsToUse, MidiManager* midiManagerToUse)
+    : settings (settingsToUse), midiManager (midiManagerToUse)
 {
     midiManager->setMultiManager (this);
 
@@ -79,19 +75,22 @@ MultiManager::MultiManager (CorvaneEditor* editorToUse, MidiManager* midiManager
 }
 
 //==============================================================================
-juce::uint8 MultiManager::getDeviceByte() const
+std::optional<juce::uint8> MultiManager::getDeviceByte() const
 {
-    return (juce::uint8) editor->getDeviceId();
+    return settings->getDeviceByte();
 }
 
-void MultiManager::send (juce::uint8 deviceByte, juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
+void MultiManager::send (std::optional<juce::uint8> deviceByte, juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
                          const juce::uint8* data, size_t dataSize, bool withChecksum)
 {
-    if (auto message = SysEx::compose (deviceByte, type, location1, location2, data, dataSize, withChecksum))
+    if (! deviceByte)
+        return;
+
+    if (auto message = SysEx::compose (*deviceByte, type, location1, location2, data, dataSize, withChecksum))
         midiManager->sendMessage (*message);
 }
 
-void MultiManager::requestPatchName (juce::uint8 deviceByte, juce::uint8 bank, juce::uint8 patch)
+void MultiManager::requestPatchName (std::optional<juce::uint8> deviceByte, juce::uint8 bank, juce::uint8 patch)
 {
     send (deviceByte, SysEx::patchNameRequest, bank, patch);
 }
@@ -301,22 +300,26 @@ void MultiManager::selectMultiForEditing (int multiNumber)
     }
 
     // The synthesizer's edit multi follows, when there is a device to address.
-    const auto deviceByte = getDeviceByte();
-
-    if (deviceByte <= highestDeviceId)
-        send (deviceByte, SysEx::multiDump, SysEx::editBufferLocation, editMultiNumber,
-              multiEditBuffer.bytes.data(), (size_t) MultiRecord::size, true);
+    send (getDeviceByte(), SysEx::multiDump, SysEx::editBufferLocation, editMultiNumber,
+          multiEditBuffer.bytes.data(), (size_t) MultiRecord::size, true);
 }
 
 //==============================================================================
 void MultiManager::saveToFile (const juce::String& path)
 {
     const auto deviceByte = getDeviceByte();
+
+    if (! deviceByte)
+    {
+        showFileBox (cannotWriteText);
+        return;
+    }
+
     juce::MemoryOutputStream content;
 
     for (int n = 0; n < numMultis; ++n)
     {
-        const auto dump = SysEx::composeBytes (deviceByte, SysEx::multiDump, bankMultiLocation, (juce::uint8) n,
+        const auto dump = SysEx::composeBytes (*deviceByte, SysEx::multiDump, bankMultiLocation, (juce::uint8) n,
                                                multiBank[(size_t) n].bytes.data(), (size_t) MultiRecord::size, true);
 
         if (! dump)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "library/EditorSettings.h"
 #include "library/MultiStore.h"
+#include "midi/MidiManager.h"
 
 #include <juce_core/juce_core.h>
 
-class CorvaneEditor;
-class MidiManager;
+#include <optional>
+
 class MultiEditorView;
 
 /** The one owner of every operation on the multi store: part edits, the exchange of multis
@@ -13,11 +15,11 @@ class MultiEditorView;
 
     Message thread only. Every message goes out on the MidiManager's output with the device
     byte of the editor's device-ID selector at the time of sending. */
-class MultiManager
+class MultiManager : public MidiManager::MultiReceiver
 {
 public:
     /** Registers with the MIDI manager and fills the store with defaultMulti and "Unknown". */
-    MultiManager (CorvaneEditor* editor, MidiManager* midiManager);
+    MultiManager (EditorSettings* settings, MidiManager* midiManager);
 
     /** The multi page while one is registered, else null; every call on it is skipped then. */
     void setPage (MultiEditorView* newPage) noexcept   { page = newPage; }
@@ -40,11 +42,11 @@ public:
     void requestAllMultis();
 
     /** A multi dump from the synthesizer: data holds the 128 record bytes and the checksum. */
-    void handleMultiDump (const juce::uint8* data, juce::uint8 multiNumber);
+    void handleMultiDump (const juce::uint8* data, juce::uint8 multiNumber) override;
 
     /** A patch name from the synthesizer: data holds the 22 name bytes and the checksum. It
         names every multi whose part 0 plays that patch. */
-    void handlePatchName (const juce::uint8* data, juce::uint8 bank, juce::uint8 patch);
+    void handlePatchName (const juce::uint8* data, juce::uint8 bank, juce::uint8 patch) override;
 
     /** For a move "to" is the row before which the multi lands; a copy overwrites row "to". */
     void moveMulti (int from, int to, bool copy);
@@ -56,13 +58,14 @@ public:
     void loadFromFile (const juce::String& path);
 
 private:
-    /** The device byte of the editor's selector: 0 to 31, or 0xFF with nothing selected,
-        which no message can carry. */
-    juce::uint8 getDeviceByte() const;
+    /** The device byte of the editor's selector, or nothing when it has no selection. */
+    std::optional<juce::uint8> getDeviceByte() const;
 
-    void send (juce::uint8 deviceByte, juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
+    /** Sends a composed message; without a device byte, or when it cannot be composed,
+        nothing is sent. */
+    void send (std::optional<juce::uint8> deviceByte, juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
                const juce::uint8* data = nullptr, size_t dataSize = 0, bool withChecksum = false);
-    void requestPatchName (juce::uint8 deviceByte, juce::uint8 bank, juce::uint8 patch);
+    void requestPatchName (std::optional<juce::uint8> deviceByte, juce::uint8 bank, juce::uint8 patch);
 
     /** Puts the multis of a bank file into the store, message by message from multi 0. */
     static void readBank (const juce::uint8* bytes, size_t size);
@@ -71,7 +74,7 @@ private:
     static void showFileBox (const juce::String& message);
 
     MultiEditorView* page = nullptr;
-    CorvaneEditor* editor;
+    EditorSettings* settings;
     MidiManager* midiManager;
     bool editBufferDirty = false;
 

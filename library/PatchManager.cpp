@@ -1,10 +1,8 @@
 #include "library/PatchManager.h"
 
-#include "app/CorvaneEditor.h"
-#include "app/Dialogs.h"
-#include "midi/MidiManager.h"
-#include "midi/SysEx.h"
+#include "library/Dialogs.h"
 #include "library/SafeFileWriter.h"
+#include "midi/SysEx.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +20,6 @@ namespace
     constexpr int delaySyncModeParameter = 165;
 
     constexpr int numParts = 8;
-    constexpr int numDeviceIds = 32;
 
     /** Synthesizer banks 0 to 6 are RAM, the only ones that take patch dumps. */
     constexpr int numRamBanks = 7;
@@ -137,8 +134,8 @@ namespace
 }
 
 //==============================================================================
-PatchManager::PatchManager (CorvaneEditor* editorToUse, MidiManager* midiManagerToUse)
-    : editor (editorToUse), midiManager (midiManagerToUse)
+PatchManager::PatchManager (EditorSettings* settingsToUse, MidiManager* midiManagerToUse)
+    : settings (settingsToUse), midiManager (midiManagerToUse)
 {
     if (midiManager != nullptr)
         midiManager->setPatchManager (this);
@@ -150,25 +147,24 @@ PatchManager::PatchManager (CorvaneEditor* editorToUse, MidiManager* midiManager
 }
 
 //==============================================================================
+bool PatchManager::isReceivingParameters() const
+{
+    return settings != nullptr && settings->isReceivingParameters();
+}
+
+juce::int8 PatchManager::getPart() const
+{
+    return settings != nullptr ? settings->getPart() : (juce::int8) -1;
+}
+
 std::optional<juce::uint8> PatchManager::getDeviceByte() const
 {
-    if (editor == nullptr)
-        return std::nullopt;
-
-    const int deviceId = editor->getDeviceId();
-
-    if (deviceId < 0)
-        return std::nullopt;
-
-    return (juce::uint8) deviceId;
+    return settings != nullptr ? settings->getDeviceByte() : std::nullopt;
 }
 
 std::optional<juce::uint8> PatchManager::getPartNumber() const
 {
-    if (editor == nullptr)
-        return std::nullopt;
-
-    const int part = editor->getPart();
+    const int part = getPart();
 
     if (! juce::isPositiveAndBelow (part, numParts))
         return std::nullopt;
@@ -334,7 +330,7 @@ void PatchManager::sendEditBufferDump (const PatchRecord& record)
     const auto device = getDeviceByte();
     const auto part = getPartNumber();
 
-    if (! device || *device >= numDeviceIds || ! part)
+    if (! device || ! part)
         return;
 
     send (SysEx::compose (*device, SysEx::patchDump, SysEx::editBufferLocation, *part,

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "library/ArpeggiatorPageDisplay.h"
+#include "library/EditorSettings.h"
+#include "library/EqDistDelayPageDisplay.h"
+#include "library/FilterAmpPageDisplay.h"
+#include "library/OscillatorPageDisplay.h"
+#include "library/ParameterDisplay.h"
+#include "library/PatchPageDisplay.h"
 #include "library/PatchStore.h"
-#include "pages/ArpeggiatorPageDisplay.h"
-#include "pages/EqDistDelayPageDisplay.h"
-#include "pages/FilterAmpPageDisplay.h"
-#include "pages/OscillatorPageDisplay.h"
-#include "pages/ParameterDisplay.h"
-#include "pages/PatchPageDisplay.h"
+#include "midi/MidiManager.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <optional>
 #include <vector>
-
-class CorvaneEditor;
-class MidiManager;
 
 /** The one owner of every operation on the patch store: parameter writes and page refresh,
     requests and dumps to and from the synthesizer, bank rearrangement, the edit buffer's
@@ -22,20 +21,21 @@ class MidiManager;
 
     Message thread only. Banks are 0 (A) or 1 (B), patches 0 to 127; an operation given
     any other bank, patch or parameter number does nothing. */
-class PatchManager
+class PatchManager : public MidiManager::PatchReceiver
 {
 public:
-    PatchManager (CorvaneEditor* editor, MidiManager* midiManager);
+    PatchManager (EditorSettings* settings, MidiManager* midiManager);
 
-    CorvaneEditor* getEditor() const noexcept { return editor; }
+    bool isReceivingParameters() const override;
+    juce::int8 getPart() const override;
 
     //==============================================================================
     /** Stores the value's low byte in the edit buffer, runs the page side effects of the
         parameter and, unless noSend, sends a ParameterChange (also for an unchanged byte). */
-    void setParameter (int parameter, int value, bool noSend);
+    void setParameter (int parameter, int value, bool noSend) override;
 
     /** Shows every byte of the edit buffer on every page in a slot. */
-    void refreshPages();
+    void refreshPages() override;
 
     //==============================================================================
     /** Asks for the 128 patches of a synthesizer bank; the dumps land in editorBank. */
@@ -48,7 +48,7 @@ public:
 
     /** A received dump: data holds the 224 patch bytes and the checksum. location1 0x7F
         means the edit buffer, anything else a slot (location2) of dumpTargetBank. */
-    void handlePatchDump (const juce::uint8* data, juce::uint8 location1, juce::uint8 location2);
+    void handlePatchDump (const juce::uint8* data, juce::uint8 location1, juce::uint8 location2) override;
 
     //==============================================================================
     void movePatch (int srcBank, int srcPatch, int dstBank, int dstPatch, bool copy);
@@ -115,7 +115,7 @@ private:
 
     static void showFileWarning (const juce::String& text);
 
-    CorvaneEditor* editor;
+    EditorSettings* settings;
     MidiManager* midiManager;
     bool editBufferDirty = false;
     int dumpTargetBank = 0;

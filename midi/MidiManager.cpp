@@ -1,9 +1,5 @@
 #include "midi/MidiManager.h"
 
-#include "firmware/FirmwareUpdatePage.h"
-#include "library/MultiManager.h"
-#include "library/PatchManager.h"
-#include "app/CorvaneEditor.h"
 #include "midi/SysEx.h"
 
 MidiManager::MidiManager (MidiPortLayer& portLayer)
@@ -150,12 +146,10 @@ void MidiManager::handleSysEx (const juce::String& sourceName, const juce::MidiM
     {
         case SysEx::parameterChange:
         {
-            auto* editor = patchManager->getEditor();
-
-            if (editor == nullptr || ! editor->isReceivingParameters())
+            if (! patchManager->isReceivingParameters())
                 return;
 
-            if ((frame->location1 >> 4) != (juce::uint8) editor->getPart())
+            if ((frame->location1 >> 4) != (juce::uint8) patchManager->getPart())
                 return;
 
             patchManager->setParameter ((frame->location1 & 1) * 128 + frame->location2, data[0], true);

@@ -7,13 +7,10 @@
 #include <memory>
 #include <set>
 
-class PatchManager;
-class MultiManager;
-class FirmwareUpdatePage;
-
 /** The one owner of the connection to the synthesizer: the output, the synthesizer and thru
     inputs (1-based positions in the input list, 0 = none), the device ID that incoming SysEx
-    must carry, and the objects that receive SysEx.
+    must carry, and the objects that receive SysEx: the PatchManager, the MultiManager and the
+    FirmwareUpdatePage, each seen through what the routing hands it.
 
     Incoming messages arrive on an input's thread and are posted to the message thread, where
     thru messages are forwarded and SysEx from the synthesizer input is checked and routed. */
@@ -22,6 +19,52 @@ class MidiManager : public juce::Component,
 {
 public:
     static constexpr int initialDeviceId = 17;
+
+    /** The PatchManager as the routing reaches it. */
+    class PatchReceiver
+    {
+    public:
+        virtual ~PatchReceiver() = default;
+
+        /** The content component's parameter-receive switch and part, which decide whether a
+            received ParameterChange is applied; the part is -1 while none is selected. */
+        virtual bool isReceivingParameters() const = 0;
+        virtual juce::int8 getPart() const = 0;
+
+        virtual void setParameter (int parameter, int value, bool noSend) = 0;
+        virtual void refreshPages() = 0;
+
+        /** data holds the 224 patch bytes and the checksum. */
+        virtual void handlePatchDump (const juce::uint8* data, juce::uint8 location1, juce::uint8 location2) = 0;
+    };
+
+    /** The MultiManager as the routing reaches it. */
+    class MultiReceiver
+    {
+    public:
+        virtual ~MultiReceiver() = default;
+
+        /** data holds the 128 record bytes and the checksum. */
+        virtual void handleMultiDump (const juce::uint8* data, juce::uint8 multiNumber) = 0;
+
+        /** data holds the 22 name bytes and the checksum. */
+        virtual void handlePatchName (const juce::uint8* data, juce::uint8 bank, juce::uint8 patch) = 0;
+    };
+
+    /** The FirmwareUpdatePage as the routing reaches it. */
+    class FirmwareReceiver
+    {
+    public:
+        virtual ~FirmwareReceiver() = default;
+
+        /** data points at offset 8 of a message of at least 31 bytes. */
+        virtual void handleSystemInfo (const juce::uint8* data) = 0;
+
+        /** digits points at the 11 digit values (offset 8). */
+        virtual void setSerialNumber (const juce::uint8* digits) = 0;
+
+        virtual void receiveAck (juce::uint8 status) = 0;
+    };
 
     explicit MidiManager (MidiPortLayer& portLayer);
     ~MidiManager() override;
@@ -34,13 +77,13 @@ public:
     void setSynthInputDevice (int position);
     void setThruInputDevice (int position);
 
-    void setPatchManager (PatchManager* manager) { patchManager = manager; }
-    void setMultiManager (MultiManager* manager) { multiManager = manager; }
-    void setFirmwarePage (FirmwareUpdatePage* page) { firmwarePage = page; }
+    void setPatchManager (PatchReceiver* manager) { patchManager = manager; }
+    void setMultiManager (MultiReceiver* manager) { multiManager = manager; }
+    void setFirmwarePage (FirmwareReceiver* page) { firmwarePage = page; }
 
-    PatchManager* getPatchManager() const noexcept { return patchManager; }
-    MultiManager* getMultiManager() const noexcept { return multiManager; }
-    FirmwareUpdatePage* getFirmwarePage() const noexcept { return firmwarePage; }
+    PatchReceiver* getPatchManager() const noexcept { return patchManager; }
+    MultiReceiver* getMultiManager() const noexcept { return multiManager; }
+    FirmwareReceiver* getFirmwarePage() const noexcept { return firmwarePage; }
 
     void setDeviceId (int newDeviceId) noexcept { deviceId = newDeviceId; }
     int getDeviceId() const noexcept { return deviceId; }
@@ -89,9 +132,9 @@ private:
     juce::CriticalSection outputLock;
     std::unique_ptr<MidiPortLayer::Output> midiOutput;
 
-    PatchManager* patchManager = nullptr;
-    MultiManager* multiManager = nullptr;
-    FirmwareUpdatePage* firmwarePage = nullptr;
+    PatchReceiver* patchManager = nullptr;
+    MultiReceiver* multiManager = nullptr;
+    FirmwareReceiver* firmwarePage = nullptr;
     int deviceId = initialDeviceId;
 
     /** Every input this object was added to, so that the destructor can leave them all. */

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ArpeggiatorPageDisplay.h"
+#include "library/ArpeggiatorPageDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

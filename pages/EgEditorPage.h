@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/ParameterDisplay.h"
 #include "pages/EgSlider.h"
-#include "pages/ParameterDisplay.h"
 #include "pages/SliderBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

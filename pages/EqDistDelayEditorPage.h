@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/EqDistDelayPageDisplay.h"
 #include "pages/DistAlgoSlider.h"
-#include "pages/EqDistDelayPageDisplay.h"
 #include "pages/EqHighSlider.h"
 #include "pages/EqLowSlider.h"
 #include "pages/EqMidQSlider.h"

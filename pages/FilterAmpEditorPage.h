@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/FilterAmpPageDisplay.h"
+#include "library/FilterAmpPageDisplay.h"
 #include "pages/SliderBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

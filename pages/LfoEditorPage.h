@@ -1,9 +1,9 @@
 #pragma once
 
+#include "library/ParameterDisplay.h"
 #include "pages/LfoRateSlider.h"
 #include "pages/LfoShapeSlider.h"
 #include "pages/LfoSlider.h"
-#include "pages/ParameterDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

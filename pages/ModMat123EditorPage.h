@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/ParameterDisplay.h"
 #include "pages/ModMatrixControls.h"
-#include "pages/ParameterDisplay.h"
 
 /** The "ModMat 1-3" page: modulation-matrix slots 1 to 3 (parameters 105 to 125) of the patch being
     edited. It stands in PatchManager::modMat123Page for its whole life. */

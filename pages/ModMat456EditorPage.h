@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/ParameterDisplay.h"
 #include "pages/ModMatrixControls.h"
-#include "pages/ParameterDisplay.h"
 
 /** The "ModMat 4-6" page: modulation-matrix slots 4 to 6 (parameters 126 to 146) of the patch being
     edited. It stands in PatchManager::modMat456Page for its whole life. */

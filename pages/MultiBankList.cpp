@@ -1,6 +1,6 @@
 #include "pages/MultiBankList.h"
 
-#include "app/Dialogs.h"
+#include "library/Dialogs.h"
 #include "library/MultiManager.h"
 #include "library/MultiStore.h"
 #include "pages/MultiEditorPage.h"

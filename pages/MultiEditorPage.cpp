@@ -1,6 +1,6 @@
 #include "pages/MultiEditorPage.h"
 
-#include "app/Dialogs.h"
+#include "library/Dialogs.h"
 #include "library/MultiManager.h"
 #include "library/MultiStore.h"
 

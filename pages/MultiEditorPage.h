@@ -1,8 +1,8 @@
 #pragma once
 
+#include "library/MultiEditorView.h"
 #include "pages/MidiChannelSlider.h"
 #include "pages/MultiBankList.h"
-#include "pages/MultiEditorView.h"
 #include "pages/NoteSlider.h"
 #include "pages/PatchBankSlider.h"
 

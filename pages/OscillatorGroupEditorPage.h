@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/OscillatorPageDisplay.h"
+#include "library/OscillatorPageDisplay.h"
 #include "pages/WaveGroupSlider.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

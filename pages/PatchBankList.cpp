@@ -1,6 +1,6 @@
 #include "pages/PatchBankList.h"
 
-#include "app/Dialogs.h"
+#include "library/Dialogs.h"
 #include "library/PatchManager.h"
 #include "pages/CtrlKey.h"
 #include "pages/PatchEditorPage.h"

@@ -1,7 +1,7 @@
 #include "pages/PatchEditorPage.h"
 
 #include "BinaryData.h"
-#include "app/Dialogs.h"
+#include "library/Dialogs.h"
 #include "library/PatchManager.h"
 #include "pages/CtrlKey.h"
 #include "pages/ValueNameTables.h"

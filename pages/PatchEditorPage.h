@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/PatchPageDisplay.h"
 #include "pages/PatchBankList.h"
-#include "pages/PatchPageDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

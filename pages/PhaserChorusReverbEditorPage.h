@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ParameterDisplay.h"
+#include "library/ParameterDisplay.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

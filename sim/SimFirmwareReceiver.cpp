@@ -17,7 +17,7 @@ bool SimFirmwareReceiver::handle (const Bytes& message)
     };
 
     juce::uint8 status = 0;
-    int delayMs = 0, gapMs = 0;
+    int gapMs = 0;
     bool duplicate = false;
 
     {
@@ -55,20 +55,16 @@ bool SimFirmwareReceiver::handle (const Bytes& message)
             inTransfer = false;
         }
 
-        delayMs = ackDelayMs;
         duplicate = duplicateAcks;
         gapMs = duplicateGapMs;
     }
 
-    acknowledge (status, delayMs, duplicate, gapMs);
+    acknowledge (status, duplicate, gapMs);
     return true;
 }
 
-void SimFirmwareReceiver::acknowledge (juce::uint8 status, int delayMs, bool duplicate, int gapMs)
+void SimFirmwareReceiver::acknowledge (juce::uint8 status, bool duplicate, int gapMs)
 {
-    if (delayMs > 0)
-        std::this_thread::sleep_for (std::chrono::milliseconds (delayMs));
-
     for (int i = 0; i < (duplicate ? 2 : 1); ++i)
     {
         if (i > 0 && gapMs > 0)
@@ -98,12 +94,6 @@ void SimFirmwareReceiver::setSilentFrom (int messageIndex)
     silentFrom = messageIndex;
 }
 
-void SimFirmwareReceiver::setAckDelay (int milliseconds)
-{
-    const std::lock_guard<std::mutex> guard (lock);
-    ackDelayMs = milliseconds;
-}
-
 void SimFirmwareReceiver::setDuplicateAcks (bool shouldDuplicate, int gapMs)
 {
     const std::lock_guard<std::mutex> guard (lock);
@@ -113,7 +103,7 @@ void SimFirmwareReceiver::setDuplicateAcks (bool shouldDuplicate, int gapMs)
 
 void SimFirmwareReceiver::sendUnaskedAck (juce::uint8 status)
 {
-    acknowledge (status, 0, false, 0);
+    acknowledge (status, false, 0);
 }
 
 void SimFirmwareReceiver::reset()
@@ -123,7 +113,6 @@ void SimFirmwareReceiver::reset()
     errorIndex = -1;
     errorStatus = 0;
     silentFrom = -1;
-    ackDelayMs = 0;
     duplicateAcks = false;
     duplicateGapMs = 0;
 }

@@ -14,8 +14,8 @@
     FirmwareAck carrying a status: 0, unless scripted otherwise. A non-zero status ends the
     transfer, as the synthesizer gives up on it.
 
-    Tests script the answers (an error code at message k, silence from message k, late or
-    duplicated acknowledgements, an acknowledgement nobody asked for) and read back every byte
+    Tests script the answers (an error code at message k, silence from message k, duplicated
+    acknowledgements, an acknowledgement nobody asked for) and read back every byte
     of the transfer to compare it with the update file. Messages count from 0, the start
     message being message 0. */
 class SimFirmwareReceiver
@@ -38,9 +38,6 @@ public:
 
     /** From message k on nothing is answered at all; -1 answers everything again. */
     void setSilentFrom (int messageIndex);
-
-    /** Every acknowledgement is sent this late. */
-    void setAckDelay (int milliseconds);
 
     /** Every acknowledgement is sent twice, the second this much after the first. */
     void setDuplicateAcks (bool shouldDuplicate, int gapMs = 0);
@@ -73,7 +70,7 @@ public:
     int getNumAcksSent() const;
 
 private:
-    void acknowledge (juce::uint8 status, int delayMs, bool duplicate, int gapMs);
+    void acknowledge (juce::uint8 status, bool duplicate, int gapMs);
 
     AckSender sendAck;
 
@@ -89,7 +86,6 @@ private:
     int errorIndex = -1;
     juce::uint8 errorStatus = 0;
     int silentFrom = -1;
-    int ackDelayMs = 0;
     bool duplicateAcks = false;
     int duplicateGapMs = 0;
 

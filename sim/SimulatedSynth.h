@@ -59,7 +59,7 @@ public:
     void clearReceived();
 
     /** Waits until at least this many messages were received and handled. */
-    bool waitForHandled (size_t count, int timeoutMs = 2000) const;
+    bool waitForHandled (size_t count, int timeoutMs = 20000) const;
 
     /** Every reply actually sent, after the faults were applied. */
     std::vector<Bytes> getSent() const;

@@ -4,7 +4,7 @@
 
 #include "app/CorvaneEditor.h"
 #include "app/CorvaneEditorApplication.h"
-#include "app/DefaultTypeface.h"
+#include "firmware/DefaultTypeface.h"
 #include "midi/MidiManager.h"
 #include "sim/SimulatedSynth.h"
 

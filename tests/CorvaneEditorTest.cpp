@@ -126,7 +126,7 @@ TEST_P (PortChoiceAtStart, ChoosesTheFirstPortNamedVorselOnceTheLoopRuns)
     EXPECT_EQ (rig.midiManager.getSynthInputIndex(), 0);
     EXPECT_FALSE (rig.midiManager.hasOutput());
 
-    pumpFor (50);
+    ASSERT_TRUE (pumpPosted());
 
     EXPECT_EQ (rig.midiManager.getSynthInputIndex(), c.expectedInputItem);
     EXPECT_EQ (rig.midiManager.hasOutput(), c.expectedOutputItem > 0);
@@ -169,6 +169,8 @@ TEST (CorvaneEditorStart, FirstNotificationsComeOnceEachInputThenOutputThenDevic
     CorvaneEditor editor (&rig.midiManager);
     NotificationLog log (editor, rig.midiManager);
 
+    // What was posted, then a while longer for any notification that should not come.
+    ASSERT_TRUE (pumpPosted());
     pumpFor (100);
 
     EXPECT_EQ (log.entries.joinIntoString (" | "),
@@ -184,6 +186,7 @@ TEST (CorvaneEditorStart, WithoutAnOutputChoiceOnlyInputAndDeviceIdAreAnnounced)
     rig.midiManager.setDeviceId (3);
     NotificationLog log (editor, rig.midiManager);
 
+    ASSERT_TRUE (pumpPosted());
     pumpFor (100);
 
     // The device-ID selector's first choice sets the link's ID to 17, last.
@@ -370,7 +373,7 @@ namespace
             for (int i = 0; i < input.getNumItems(); ++i)
                 thru.addItem (input.getItemText (i), input.getItemId (i));
 
-            pumpFor (50);
+            EXPECT_TRUE (pumpPosted());
         }
 
         static bool enabled (juce::ComboBox& box, int itemId) { return box.isItemEnabled (itemId); }
@@ -439,7 +442,7 @@ namespace
     protected:
         WithSimulatedSynth()
         {
-            pumpFor (50);
+            EXPECT_TRUE (pumpPosted());
             synth.clearReceived();
         }
 

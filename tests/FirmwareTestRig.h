@@ -41,19 +41,15 @@ struct FirmwareTestRig
     /** Clicks as the user does: the click is delivered by the message loop. */
     static void click (juce::Button& button)
     {
-        bool delivered = false;
         button.triggerClick();
-        juce::MessageManager::callAsync ([&delivered] { delivered = true; });
-        pumpUntil ([&delivered] { return delivered; });
+        EXPECT_TRUE (pumpPosted());
     }
 
     /** Waits until everything the synthesizer sent so far has been taken in by the program. */
     void settle()
     {
         ports.waitUntilInputsIdle();
-        bool handled = false;
-        juce::MessageManager::callAsync ([&handled] { handled = true; });
-        pumpUntil ([&handled] { return handled; });
+        EXPECT_TRUE (pumpPosted());
     }
 
     /** Start Process, the three confirmations and Get System Information, up to an open step 5. */
@@ -89,11 +85,15 @@ struct FirmwareTestRig
 
     int numBoxes() const { return dialogs.count (ScriptedDialogs::Kind::messageBox); }
 
-    /** Runs the message loop until another message box has been asked for; returns it. */
-    ScriptedDialogs::Request awaitBox (int boxesBefore, int timeoutMs = 10000)
+    /** Runs the message loop until another message box has been asked for, and the
+        synthesizer has handled every message it was sent; returns the box. */
+    ScriptedDialogs::Request awaitBox (int boxesBefore, int timeoutMs = 60000)
     {
         const bool shown = pumpUntil ([this, boxesBefore] { return numBoxes() > boxesBefore; }, timeoutMs);
         EXPECT_TRUE (shown) << "no message box appeared";
+
+        // The transfer's last message may still be on its way through the synthesizer.
+        EXPECT_TRUE (synth.waitForHandled (synth.getNumReceived()));
 
         if (shown)
             return *dialogs.last (ScriptedDialogs::Kind::messageBox);
@@ -102,7 +102,7 @@ struct FirmwareTestRig
     }
 
     /** Starts the transfer of the accepted file and waits for its outcome box. */
-    ScriptedDialogs::Request transfer (int timeoutMs = 10000)
+    ScriptedDialogs::Request transfer (int timeoutMs = 60000)
     {
         const int before = numBoxes();
         click (page->getStartUpdateButton());

@@ -8,9 +8,9 @@
 #include "TestHelpers.h"
 
 #include "app/CorvaneEditor.h"
-#include "app/Dialogs.h"
 #include "app/MasterTabComponent.h"
 #include "firmware/FirmwareUpdatePage.h"
+#include "library/Dialogs.h"
 #include "midi/MidiManager.h"
 #include "sim/SimulatedSynth.h"
 #include "sim/VirtualMidiPortLayer.h"

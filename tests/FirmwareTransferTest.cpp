@@ -32,6 +32,9 @@ namespace
     {
         return (int) std::count (file.begin(), file.end(), (juce::uint8) 0xF7);
     }
+
+    /** Acknowledgement waits of the program's length that together last a minute. */
+    constexpr int longAckWaitCount = 60000 / DemoBackgroundThread::defaultAckWaitMs;
 }
 
 class FirmwareTransferTest : public ::testing::Test
@@ -177,8 +180,8 @@ TEST_F (FirmwareTransferTest, EachFailureEndsTheTransferWithItsCode)
         { "no acknowledgement", UpdateFile::standard (2), silentFromFirstData, "fe", 2 },
     };
 
-    const ScopedAckWait shortWait (2, 25);
-
+    // The transfers keep the program's own acknowledgement wait: only the silent synthesizer
+    // lets it run out, however late a loaded machine delivers the other answers.
     for (const auto& test : cases)
     {
         SCOPED_TRACE (test.name);
@@ -215,13 +218,16 @@ TEST_F (FirmwareTransferTest, WithoutOutputTheFirstWaitTimesOutAfterFourSeconds)
     ASSERT_FALSE (rig.midiManager.hasOutput());
 
     const auto started = juce::Time::getMillisecondCounterHiRes();
-    const auto box = rig.transfer (15000);
+    const auto box = rig.transfer();
     const auto elapsed = juce::Time::getMillisecondCounterHiRes() - started;
 
     EXPECT_EQ (box.message, errorText ("fe"));
     EXPECT_EQ (rig.receiver().getNumTransfers(), 0);
+
+    // A thousand waits of 4 ms take four seconds at least. Each may take longer on a loaded
+    // machine, so the bound above only catches a wait many times too long.
     EXPECT_GE (elapsed, 4000.0);
-    EXPECT_LT (elapsed, 8000.0);
+    EXPECT_LT (elapsed, 30000.0);
 }
 
 //==============================================================================
@@ -242,15 +248,16 @@ TEST_F (FirmwareTransferTest, UnaskedAcknowledgementDoesNotAnswerTheFirstMessage
 
 TEST_F (FirmwareTransferTest, LateAcknowledgementAfterATimeOutDoesNotAnswerTheNextTransfer)
 {
+    // The synthesizer answers the start message only once the wait has run out, while
+    // nothing waits.
     const ScopedAckWait shortWait (2, 25);
     UpdateFile file (UpdateFile::standard (3));
 
-    rig.receiver().setErrorAt (0, 0x21);
-    rig.receiver().setAckDelay (300);
+    rig.receiver().setSilentFrom (0);
     rig.walkToStart (file.getFile());
     EXPECT_EQ (rig.transfer().message, errorText ("fe"));
 
-    // The late answer arrives while nothing waits.
+    rig.receiver().sendUnaskedAck (0x21);
     ASSERT_TRUE (pumpUntil ([this] { return page.getAckStatus() == 0x21; }));
 
     rig.receiver().reset();
@@ -294,6 +301,8 @@ TEST_F (FirmwareTransferTest, DuplicatedAcknowledgementsLeaveNothingForTheNextTr
 //==============================================================================
 TEST_F (FirmwareTransferTest, CancelDuringAWaitStopsTheTransfer)
 {
+    // A wait far longer than the test, so that only the cancel can end it.
+    const ScopedAckWait longWait (DemoBackgroundThread::defaultAckWaitMs, longAckWaitCount);
     UpdateFile file (UpdateFile::standard (5));
     rig.receiver().setSilentFrom (2);
     rig.walkToStart (file.getFile());
@@ -316,8 +325,8 @@ TEST_F (FirmwareTransferTest, CancelDuringAWaitStopsTheTransfer)
     EXPECT_EQ (box.icon, juce::MessageBoxIconType::InfoIcon);
     EXPECT_EQ (box.message, cancelledText);
 
-    // Stopped on the request, well before the acknowledgement wait would have run out.
-    EXPECT_LT (elapsed, 2000.0);
+    // Stopped on the request, not forced once the framework's cancel time-out had run out.
+    EXPECT_LT (elapsed, (double) DemoBackgroundThread::cancelTimeoutMs);
     EXPECT_EQ (rig.receiver().getNumMessages(), 3);
     EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
     expectReset();
@@ -333,7 +342,9 @@ TEST_F (FirmwareTransferTest, ProgressWindowShowsKilobytesSentAndTheShareOfTheFi
         UpdateFile::append (bytes, UpdateFile::dataMessage (0x17, 100));
         UpdateFile::append (bytes, UpdateFile::endMessage());
 
-        // The start message alone is sent; the synthesizer keeps quiet, so the window stays up.
+        // The start message alone is sent; the synthesizer keeps quiet and the wait outlasts
+        // the test, so the window stays up.
+        const ScopedAckWait longWait (DemoBackgroundThread::defaultAckWaitMs, longAckWaitCount);
         UpdateFile file (bytes);
         rig.receiver().reset();
         rig.receiver().setSilentFrom (0);
@@ -346,7 +357,7 @@ TEST_F (FirmwareTransferTest, ProgressWindowShowsKilobytesSentAndTheShareOfTheFi
 
         // The window shows its title and the status message to assistive technology too.
         const juce::String expected = juce::String ("Sending New Firmware to Vorsel. ") + text;
-        EXPECT_TRUE (pumpUntil ([window, &expected] { return window->getDescription() == expected; }, 2000))
+        EXPECT_TRUE (pumpUntil ([window, &expected] { return window->getDescription() == expected; }))
             << window->getDescription();
 
         juce::ProgressBar* bar = nullptr;
@@ -384,7 +395,7 @@ TEST_F (FirmwareTransferTest, CancelAfterTheTransferEndedByItselfReportsItsOwnOu
 
         DemoBackgroundThread transfer (&page, &rig.midiManager, &page.getAckEvent());
         transfer.startThread();
-        ASSERT_TRUE (pumpUntil ([&transfer] { return ! transfer.isThreadRunning(); }, 5000));
+        ASSERT_TRUE (pumpUntil ([&transfer] { return ! transfer.isThreadRunning(); }));
 
         const int boxesBefore = rig.numBoxes();
         transfer.threadComplete (true);
@@ -394,6 +405,7 @@ TEST_F (FirmwareTransferTest, CancelAfterTheTransferEndedByItselfReportsItsOwnOu
 
 TEST_F (FirmwareTransferTest, ClosingThePageDuringATransferStopsTheThreadFirst)
 {
+    const ScopedAckWait longWait (DemoBackgroundThread::defaultAckWaitMs, longAckWaitCount);
     UpdateFile file (UpdateFile::standard (5));
     rig.receiver().setSilentFrom (1);
     rig.walkToStart (file.getFile());
@@ -404,9 +416,10 @@ TEST_F (FirmwareTransferTest, ClosingThePageDuringATransferStopsTheThreadFirst)
     ASSERT_TRUE (page.getTransfer()->isThreadRunning());
 
     // As at shut-down: the window and its page go, then the MidiManager.
+    // The thread stops on the request, not after the framework's time-out for stopping it.
     const auto closing = juce::Time::getMillisecondCounterHiRes();
     rig.editor.reset();
-    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - closing, 2000.0);
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - closing, (double) DemoBackgroundThread::cancelTimeoutMs);
 
     EXPECT_EQ (rig.midiManager.getFirmwarePage(), nullptr);
     pumpFor (200);

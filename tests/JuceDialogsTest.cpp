@@ -2,7 +2,7 @@
 #include "PatchTestRig.h"
 #include "TestHelpers.h"
 
-#include "app/JuceDialogs.h"
+#include "library/JuceDialogs.h"
 #include "pages/PatchEditorPage.h"
 
 #include <gtest/gtest.h>

@@ -73,7 +73,7 @@ namespace
         {
             ASSERT_TRUE (ports.sendToInput (input, message));
             ports.waitUntilInputsIdle();
-            pumpFor (30);
+            ASSERT_TRUE (pumpPosted());
         }
 
         VirtualMidiPortLayer ports;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/CorvaneEditor.h"
+#include "library/MultiEditorView.h"
 #include "midi/MidiManager.h"
-#include "pages/MultiEditorView.h"
 #include "sim/SimulatedSynth.h"
 #include "sim/VirtualMidiPortLayer.h"
 

@@ -425,7 +425,7 @@ TEST_F (BankLists, ChoosingARowForEditing)
 
     listB().selectRow (30);
     listB().selectRowForEditing (30);
-    pumpFor (30);
+    ASSERT_TRUE (pumpPosted());
 
     ASSERT_EQ (dialogs.count (Kind::okCancelBox), 1);
     const auto* box = dialogs.last (Kind::okCancelBox);
@@ -440,7 +440,7 @@ TEST_F (BankLists, ChoosingARowForEditing)
 
     // A double click on a row chooses it.
     clickRow (listB(), 25, true);
-    pumpFor (30);
+    ASSERT_TRUE (pumpPosted());
     EXPECT_EQ (dialogs.count (Kind::okCancelBox), 2);
     EXPECT_EQ (listB().getLastRow(), 25);
     EXPECT_EQ (patchEditBuffer, edited);

@@ -40,7 +40,7 @@ namespace
         }
 
         /** Lets the answers of the asynchronous boxes arrive. */
-        void answerBoxes() { pumpFor (50); }
+        void answerBoxes() { EXPECT_TRUE (pumpPosted()); }
 
         /** Waits until the synthesizer holds this many messages and takes them. */
         std::vector<Bytes> takeReceived (size_t count)
@@ -660,7 +660,7 @@ TEST_F (PatchPage, LoadAndSaveBanksThroughTheirChoosers)
     EXPECT_EQ (dialogs.count (Kind::messageBox), 0);
 
     page->getLoadBankBButton().triggerClick();
-    pumpFor (50);
+    ASSERT_TRUE (pumpPosted());
     EXPECT_EQ (dialogs.last (Kind::openChooser)->title,
                "Choose Vorsel SysEx file (Single or Bank) to open into Editor Bank B");
     EXPECT_EQ (editorBanks[1][0], taggedRecord (200));

@@ -237,7 +237,7 @@ struct ReceivedParameterChange : ::testing::Test
     {
         rig.synth.getPatchMemory().sendParameterChange (part, parameter, value);
         rig.ports.waitUntilInputsIdle();
-        pumpFor (50);
+        ASSERT_TRUE (pumpPosted());
 
         patchEditBuffer[1] = 0;
         rig.selectPart (3);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "library/Dialogs.h"
 
 #include <deque>
 #include <vector>

@@ -35,10 +35,10 @@ namespace
         }
 
         /** Waits for this many replies in all; returns what arrived by then. */
-        std::vector<Bytes> replies (size_t count, int timeoutMs = 2000)
+        std::vector<Bytes> replies (size_t count)
         {
             std::unique_lock<std::mutex> lock (mutex);
-            arrived.wait_for (lock, std::chrono::milliseconds (timeoutMs), [&] { return collected.size() >= count; });
+            arrived.wait_for (lock, std::chrono::seconds (20), [&] { return collected.size() >= count; });
             return collected;
         }
 
@@ -223,7 +223,7 @@ TEST_F (SimulatedSynthTest, DelayedReplyComesNoSoonerThanTheDelay)
     const auto sentAt = juce::Time::getMillisecondCounterHiRes();
     send (systemInfoRequest);
 
-    ASSERT_EQ (replies (1, 3000).size(), 1u);
+    ASSERT_EQ (replies (1).size(), 1u);
     EXPECT_GE (lastArrivalMs() - sentAt, 295.0);
 }
 

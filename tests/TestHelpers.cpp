@@ -1,5 +1,8 @@
 #include "TestHelpers.h"
 
+#include <atomic>
+#include <memory>
+
 bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
 {
     const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
@@ -13,6 +16,13 @@ bool pumpUntil (const std::function<bool()>& condition, int timeoutMs)
     }
 
     return true;
+}
+
+bool pumpPosted()
+{
+    auto handled = std::make_shared<std::atomic<bool>> (false);
+    juce::MessageManager::callAsync ([handled] { *handled = true; });
+    return pumpUntil ([handled] { return handled->load(); });
 }
 
 void pumpFor (int milliseconds)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ParameterDisplay.h"
+#include "library/ParameterDisplay.h"
 
 /** The patch page as PatchManager reaches it: besides the voice parameters it holds the
     commit button and the two editor bank lists. */

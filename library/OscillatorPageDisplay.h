@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ParameterDisplay.h"
+#include "library/ParameterDisplay.h"
 
 /** The oscillator group page as PatchManager reaches it. */
 class OscillatorPageDisplay : public ParameterDisplay

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ParameterDisplay.h"
+#include "library/ParameterDisplay.h"
 
 /** The filter and amplifier page as PatchManager reaches it. */
 class FilterAmpPageDisplay : public ParameterDisplay

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialogs.h"
+#include "library/Dialogs.h"
 
 /** The framework's own message boxes and native file choosers. */
 class JuceDialogs final : public Dialogs

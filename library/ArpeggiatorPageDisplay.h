@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ParameterDisplay.h"
+#include "library/ParameterDisplay.h"
 
 /** The arpeggiator page as PatchManager reaches it. */
 class ArpeggiatorPageDisplay : public ParameterDisplay

@@ -1,4 +1,4 @@
-#include "app/DefaultTypeface.h"
+#include "firmware/DefaultTypeface.h"
 
 juce::String DefaultTypeface::choose (const juce::StringArray& installedTypefaces)
 {

@@ -1,4 +1,4 @@
-#include "app/JuceDialogs.h"
+#include "library/JuceDialogs.h"
 
 void JuceDialogs::showMessageBoxAsync (juce::MessageBoxIconType icon, const juce::String& title,
                                        const juce::String& message, const juce::String& buttonText,

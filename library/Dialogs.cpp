@@ -1,6 +1,6 @@
-#include "app/Dialogs.h"
+#include "library/Dialogs.h"
 
-#include "app/JuceDialogs.h"
+#include "library/JuceDialogs.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ParameterDisplay.h"
+#include "library/ParameterDisplay.h"
 
 /** The equaliser, distortion and delay page as PatchManager reaches it. */
 class EqDistDelayPageDisplay : public ParameterDisplay
