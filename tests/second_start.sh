@@ -47,29 +47,11 @@ wait_for_windows() {
 
 [ "$(count_windows)" -eq 0 ] || fail "a window titled \"$title\" is open already"
 
-# The single-instance lock is machine-wide: while a copy started elsewhere on the machine (another
-# test run) holds it, a start here ends at once with 0 and no window. Start again until a window
-# stays; any other end is a failure.
-first=
-trap '[ -n "$first" ] && kill "$first" 2>/dev/null' EXIT
+"$program" >/dev/null 2>&1 &
+first=$!
+trap 'kill "$first" 2>/dev/null' EXIT
 
-for _ in $(seq 1 60); do
-    "$program" >/dev/null 2>&1 &
-    first=$!
-
-    for _ in $(seq 1 300); do
-        [ "$(count_windows)" -eq 1 ] && break 2
-        kill -0 "$first" 2>/dev/null || break
-        sleep 0.1
-    done
-
-    kill -0 "$first" 2>/dev/null && fail "the first start opened no window"
-    wait "$first" || fail "the first start exited with $? before it opened a window"
-    first=
-    sleep 1
-done
-
-[ -n "$first" ] || fail "another copy of the program held the single-instance lock all along"
+wait_for_windows 1 300 || fail "the first start opened no window (is another instance running?)"
 
 # The window is made again while it is built (the native title bar takes a new one), so take
 # its id only once it has stayed the same for two seconds.
