@@ -26,7 +26,8 @@ namespace
 }
 
 EgEditorPage::EgEditorPage (PatchManager* manager)
-    : patchManager (manager)
+    : patchManager (manager),
+      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); })
 {
     jassert (patchManager != nullptr);
 
@@ -85,13 +86,12 @@ void EgEditorPage::buildSlider (juce::Slider& slider, juce::Label& label, const 
         slider.setDoubleClickReturnValue (true, 0.0);
 
     slider.setBounds (bounds);
-    slider.addListener (this);
     addAndMakeVisible (slider);
 
     buildLabel (label, text, { bounds.getX(), bounds.getBottom() + 2, bounds.getWidth(), labelHeight },
                 juce::Justification::centredTop);
 
-    sliders.add (slider, parameter, offset);
+    bindings.addSlider (slider, parameter, offset);
 }
 
 void EgEditorPage::buildTimeSlider (EgSlider& slider, juce::Label& label, const juce::String& text, int parameter,
@@ -106,12 +106,11 @@ void EgEditorPage::buildSwitch (juce::ToggleButton& button, juce::Label& label, 
 {
     const int x = controlX + 5 * controlStep + 12;
     button.setBounds (x, top + 50, 24, 24);
-    button.addListener (this);
     addAndMakeVisible (button);
 
     buildLabel (label, "Bass Delay", { x + 26, top + 52, 100, labelHeight }, juce::Justification::centredLeft);
 
-    buttonParameters.push_back ({ &button, parameter });
+    bindings.addToggle (button, parameter);
 }
 
 void EgEditorPage::buildLabel (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds,
@@ -126,44 +125,15 @@ void EgEditorPage::buildLabel (juce::Label& label, const juce::String& text, juc
 //==============================================================================
 void EgEditorPage::setParameterDisplay (int parameter, int value)
 {
-    const int shown = clampForDisplay (parameter, value);
-
-    sliders.show (parameter, shown);
-
-    for (const auto& entry : buttonParameters)
-        if (entry.parameter == parameter)
-            entry.button->setToggleState (shown != 0, juce::dontSendNotification);
+    bindings.show (parameter, clampForDisplay (parameter, value));
 }
 
 juce::Slider* EgEditorPage::getSlider (int parameter) const
 {
-    return sliders.find (parameter);
+    return bindings.getSlider (parameter);
 }
 
 juce::Button* EgEditorPage::getButton (int parameter) const
 {
-    for (const auto& entry : buttonParameters)
-        if (entry.parameter == parameter)
-            return entry.button;
-
-    return nullptr;
-}
-
-//==============================================================================
-void EgEditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    if (const auto write = sliders.writeFor (slider))
-        patchManager->setParameter (write->parameter, write->value, false);
-}
-
-void EgEditorPage::buttonClicked (juce::Button* button)
-{
-    for (const auto& entry : buttonParameters)
-    {
-        if (entry.button == button)
-        {
-            patchManager->setParameter (entry.parameter, button->getToggleState() ? 1 : 0, false);
-            return;
-        }
-    }
+    return bindings.getToggle (parameter);
 }

@@ -2,11 +2,9 @@
 
 #include "pages/EgSlider.h"
 #include "pages/ParameterDisplay.h"
-#include "pages/SliderBindings.h"
+#include "pages/ParameterBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <vector>
 
 class PatchManager;
 
@@ -14,9 +12,7 @@ class PatchManager;
     generators, and the "Bass Delay" switches of envelopes 2 and 3. It stands in
     PatchManager's egPage slot for its whole life. */
 class EgEditorPage : public juce::Component,
-                     public ParameterDisplay,
-                     private juce::Slider::Listener,
-                     private juce::Button::Listener
+                     public ParameterDisplay
 {
 public:
     explicit EgEditorPage (PatchManager* patchManager);
@@ -33,9 +29,6 @@ public:
     juce::Button* getButton (int parameter) const;
 
 private:
-    void sliderValueChanged (juce::Slider* slider) override;
-    void buttonClicked (juce::Button* button) override;
-
     struct EnvelopeSection
     {
         juce::GroupComponent frame;
@@ -51,12 +44,6 @@ private:
         juce::Label slopeLabel;
     };
 
-    struct ButtonParameter
-    {
-        juce::Button* button;
-        int parameter;
-    };
-
     void buildSection (EnvelopeSection& section, const juce::String& title, int top, int firstParameter,
                        int slopeParameter);
     void buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text, int parameter,
@@ -68,6 +55,7 @@ private:
                      juce::Justification justification);
 
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
     EnvelopeSection envelope1;
     EnvelopeSection envelope2;
@@ -76,9 +64,6 @@ private:
     EnvelopeSection envelope3;
     juce::ToggleButton envelope3BassDelay;
     juce::Label envelope3BassDelayLabel;
-
-    SliderBindings sliders;
-    std::vector<ButtonParameter> buttonParameters;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EgEditorPage)
 };
