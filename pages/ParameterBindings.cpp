@@ -19,6 +19,12 @@ void ParameterBindings::addToggle (juce::Button& toggle, int parameter)
     bindings.push_back ({ Kind::toggle, &toggle, parameter, 0, 1, 0, 0 });
 }
 
+void ParameterBindings::addSelector (juce::ComboBox& selector, int parameter)
+{
+    selector.addListener (this);
+    bindings.push_back ({ Kind::selector, &selector, parameter, 0, 1, 0, 0 });
+}
+
 void ParameterBindings::addRadio (juce::Button& button, int parameter, int value, int mask)
 {
     // A framework radio group would report the button it switches off as clicked too, and so
@@ -53,6 +59,10 @@ void ParameterBindings::show (int parameter, int value, juce::NotificationType s
                 static_cast<juce::Button*> (binding.control)->setToggleState (value != 0, juce::dontSendNotification);
                 break;
 
+            case Kind::selector:
+                static_cast<juce::ComboBox*> (binding.control)->setSelectedItemIndex (value, juce::dontSendNotification);
+                break;
+
             case Kind::radio:
                 static_cast<juce::Button*> (binding.control)
                     ->setToggleState ((value & binding.mask) == binding.value, juce::dontSendNotification);
@@ -67,22 +77,28 @@ int ParameterBindings::getValue (int parameter) const
     return found != lastValues.end() ? found->second : 0;
 }
 
-juce::Slider* ParameterBindings::getSlider (int parameter) const
+juce::Component* ParameterBindings::findControl (Kind kind, int parameter) const
 {
     for (const auto& binding : bindings)
-        if (binding.kind == Kind::slider && binding.parameter == parameter)
-            return static_cast<juce::Slider*> (binding.control);
+        if (binding.kind == kind && binding.parameter == parameter)
+            return binding.control;
 
     return nullptr;
 }
 
+juce::Slider* ParameterBindings::getSlider (int parameter) const
+{
+    return static_cast<juce::Slider*> (findControl (Kind::slider, parameter));
+}
+
 juce::Button* ParameterBindings::getToggle (int parameter) const
 {
-    for (const auto& binding : bindings)
-        if (binding.kind == Kind::toggle && binding.parameter == parameter)
-            return static_cast<juce::Button*> (binding.control);
+    return static_cast<juce::Button*> (findControl (Kind::toggle, parameter));
+}
 
-    return nullptr;
+juce::ComboBox* ParameterBindings::getSelector (int parameter) const
+{
+    return static_cast<juce::ComboBox*> (findControl (Kind::selector, parameter));
 }
 
 juce::Button* ParameterBindings::getRadio (int parameter, int value) const
@@ -140,4 +156,13 @@ void ParameterBindings::buttonClicked (juce::Button* button)
     const int value = (getValue (binding->parameter) & ~binding->mask) | binding->value;
     show (binding->parameter, value);
     write (binding->parameter, value);
+}
+
+void ParameterBindings::comboBoxChanged (juce::ComboBox* selector)
+{
+    const auto* binding = find (selector);
+    const int index = selector->getSelectedItemIndex();
+
+    if (binding != nullptr && index >= 0)
+        write (binding->parameter, index);
 }

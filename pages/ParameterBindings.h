@@ -15,12 +15,15 @@
     - A slider shows (value - offset) / stepsPerUnit and writes offset plus its value times
       stepsPerUnit, truncated toward zero.
     - A toggle shows on for any value but 0 and writes 1 or 0.
+    - A selector shows the item at the value's index and writes the index of the item chosen;
+      a selector with no item chosen writes nothing.
     - A radio button stands for one value of the bits in its mask. Its click never toggles it:
       the bindings switch the group, so the button switched off sends nothing and a click on
       the button already on sends its value once more. It writes the parameter's last shown
       or written value with the masked bits replaced by its own. */
 class ParameterBindings : private juce::Slider::Listener,
-                          private juce::Button::Listener
+                          private juce::Button::Listener,
+                          private juce::ComboBox::Listener
 {
 public:
     using Writer = std::function<void (int parameter, int value)>;
@@ -31,6 +34,7 @@ public:
 
     void addSlider (juce::Slider& slider, int parameter, int offset = 0, int stepsPerUnit = 1);
     void addToggle (juce::Button& toggle, int parameter);
+    void addSelector (juce::ComboBox& selector, int parameter);
     void addRadio (juce::Button& button, int parameter, int value, int mask = allBits);
 
     /** Binds buttons[i] to values[i] with text texts[i], each shown on the parent. */
@@ -62,8 +66,8 @@ public:
     /** The caption of a parameter's control or group, for the page to find again. */
     void addCaption (juce::Label& caption, int parameter);
 
-    /** Shows the value on every control bound to the parameter, buttons always without
-        notification; sliders with the notification given. */
+    /** Shows the value on every control bound to the parameter, buttons and selectors always
+        without notification; sliders with the notification given. */
     void show (int parameter, int value, juce::NotificationType sliderNotification = juce::dontSendNotification);
 
     /** The value last shown or written for the parameter, 0 before either. */
@@ -72,6 +76,7 @@ public:
     /** The first slider or toggle bound to the parameter, or nullptr. */
     juce::Slider* getSlider (int parameter) const;
     juce::Button* getToggle (int parameter) const;
+    juce::ComboBox* getSelector (int parameter) const;
 
     /** The radio button standing for the value (within its mask), or nullptr. */
     juce::Button* getRadio (int parameter, int value) const;
@@ -79,7 +84,7 @@ public:
     juce::Label* getCaption (int parameter) const;
 
 private:
-    enum class Kind { slider, toggle, radio };
+    enum class Kind { slider, toggle, selector, radio };
 
     struct Binding
     {
@@ -94,8 +99,10 @@ private:
 
     void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;
+    void comboBoxChanged (juce::ComboBox* selector) override;
 
     const Binding* find (const juce::Component* control) const;
+    juce::Component* findControl (Kind kind, int parameter) const;
     void write (int parameter, int value);
 
     Writer writer;

@@ -81,6 +81,28 @@ TEST_F (ParameterBindingsTest, ToggleShowsSilentlyAndWritesOneOrZeroOncePerClick
     EXPECT_EQ (writes, (Writes { { 17, 1 }, { 17, 0 } }));
 }
 
+TEST_F (ParameterBindingsTest, SelectorShowsAnIndexSilentlyAndWritesTheChosenIndexOnly)
+{
+    juce::ComboBox selector;
+    selector.addItemList ({ "Off", "LFO 1", "LFO 2" }, 1);
+    bindings.addSelector (selector, 105);
+
+    bindings.show (105, 2);
+    EXPECT_EQ (selector.getSelectedItemIndex(), 2);
+    EXPECT_TRUE (writes.empty()) << "showing a value wrote it";
+
+    EditorPageDriver::choose (selector, 1);
+    EXPECT_EQ (writes, (Writes { { 105, 1 } }));
+
+    // An index with no item leaves the selector empty, and an empty selector writes nothing.
+    bindings.show (105, 7);
+    EXPECT_EQ (selector.getSelectedItemIndex(), -1);
+    bindings.show (105, 0);
+    selector.setSelectedId (0, juce::sendNotificationSync);
+    EXPECT_EQ (selector.getSelectedItemIndex(), -1);
+    EXPECT_EQ (writes, (Writes { { 105, 1 } }));
+}
+
 TEST_F (ParameterBindingsTest, RadioClickWritesOnlyItsOwnValueOnceEvenWhenAlreadyOn)
 {
     juce::Component page;
@@ -137,9 +159,11 @@ TEST_F (ParameterBindingsTest, FindsEachControlByParameterAndValueOnly)
 {
     juce::Slider slider;
     juce::ToggleButton toggle, radio0, radio1;
+    juce::ComboBox selector;
     juce::Label caption;
     bindings.addSlider (slider, 2);
     bindings.addToggle (toggle, 3);
+    bindings.addSelector (selector, 5);
     bindings.addRadio (radio0, 4, 0);
     bindings.addRadio (radio1, 4, 1);
     bindings.addCaption (caption, 2);
@@ -148,6 +172,8 @@ TEST_F (ParameterBindingsTest, FindsEachControlByParameterAndValueOnly)
     EXPECT_EQ (bindings.getSlider (3), nullptr);
     EXPECT_EQ (bindings.getToggle (3), &toggle);
     EXPECT_EQ (bindings.getToggle (4), nullptr);
+    EXPECT_EQ (bindings.getSelector (5), &selector);
+    EXPECT_EQ (bindings.getSelector (2), nullptr);
     EXPECT_EQ (bindings.getRadio (4, 1), &radio1);
     EXPECT_EQ (bindings.getRadio (4, 2), nullptr);
     EXPECT_EQ (bindings.getRadio (2, 0), nullptr);
