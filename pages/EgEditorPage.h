@@ -28,6 +28,9 @@ public:
     /** The "Bass Delay" switch of parameter 79 or 84, or nullptr. */
     juce::Button* getButton (int parameter) const;
 
+    /** The title and parameters of one envelope section. */
+    struct EnvelopeParameters;
+
 private:
     struct EnvelopeSection
     {
@@ -44,8 +47,7 @@ private:
         juce::Label slopeLabel;
     };
 
-    void buildSection (EnvelopeSection& section, const juce::String& title, int top, int firstParameter,
-                       int slopeParameter);
+    void buildSection (EnvelopeSection& section, const EnvelopeParameters& parameters, int top);
     void buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text, int parameter,
                       int offset, juce::Rectangle<int> bounds);
     void buildTimeSlider (EgSlider& slider, juce::Label& label, const juce::String& text, int parameter,
