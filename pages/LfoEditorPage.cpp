@@ -4,13 +4,13 @@
 
 namespace
 {
-    // Parameter of LFO n (0 to 2) is the first of its row plus n.
-    constexpr int firstShapeParameter = 90;
-    constexpr int firstRateParameter = 93;
-    constexpr int firstModeParameter = 96;
-    constexpr int firstClockParameter = 99;
-    constexpr int lfo1DelayParameter = 102;
-    constexpr int lfo2DecayParameter = 103;
+    /** Each LFO's parameters: shape, rate, delay or decay time (LFO 3 has none), operating
+        mode and clock. */
+    struct LfoParameters { int shape, rate, time, mode, clock; };
+
+    constexpr LfoParameters lfoParameters[LfoEditorPage::numLfos] { { 90, 93, 102, 96, 99 },
+                                                                    { 91, 94, 103, 97, 100 },
+                                                                    { 92, 95, -1, 98, 101 } };
 
     constexpr int lfo3 = 2;
 
@@ -58,6 +58,7 @@ LfoEditorPage::~LfoEditorPage()
 void LfoEditorPage::setUpSection (int lfo)
 {
     const auto i = (size_t) lfo;
+    const auto& parameters = lfoParameters[i];
     const auto x = 10 + lfo * (sectionWidth + 10);
     const auto left = x + 10;
     const auto sliderX = left + captionWidth;
@@ -67,26 +68,26 @@ void LfoEditorPage::setUpSection (int lfo)
     box.setBounds (x, 10, sectionWidth, sectionHeight);
     addAndMakeVisible (box);
 
-    setUpSlider (shapeSliders[i], firstShapeParameter + lfo, { sliderX, 40, sliderWidth, rowHeight });
+    setUpSlider (shapeSliders[i], parameters.shape, { sliderX, 40, sliderWidth, rowHeight });
     shapeSliders[i].setTextBoxIsEditable (false);
     setUpCaption (shapeCaptions[i], "Shape", { left, 40, captionWidth, rowHeight });
 
-    setUpSlider (rateSliders[i], firstRateParameter + lfo, { sliderX, 70, sliderWidth, rowHeight });
+    setUpSlider (rateSliders[i], parameters.rate, { sliderX, 70, sliderWidth, rowHeight });
     setUpCaption (rateCaptions[i], "Rate", { left, 70, captionWidth, rowHeight });
 
     if (lfo != lfo3)
     {
         auto& slider = timeSliders[i];
         slider.maxTime = maxDelayDecaySeconds;
-        setUpSlider (slider, lfo == 0 ? lfo1DelayParameter : lfo2DecayParameter, { sliderX, 100, sliderWidth, rowHeight });
+        setUpSlider (slider, parameters.time, { sliderX, 100, sliderWidth, rowHeight });
         setUpCaption (timeCaptions[i], lfo == 0 ? "Delay" : "Decay", { left, 100, captionWidth, rowHeight });
 
-        bindings.addRadioGroup (modeButtons[i], firstModeParameter + lfo, modeValues, modeTexts, *this);
+        bindings.addRadioGroup (modeButtons[i], parameters.mode, modeValues, modeTexts, *this);
         ParameterBindings::layOut (modeButtons[i], { left + 10, 165, 200, rowHeight }, { 0, rowHeight });
     }
     else
     {
-        bindings.addRadioGroup (lfo3ModeButtons, firstModeParameter + lfo, lfo3ModeValues, lfo3ModeTexts, *this);
+        bindings.addRadioGroup (lfo3ModeButtons, parameters.mode, lfo3ModeValues, lfo3ModeTexts, *this);
         ParameterBindings::layOut (lfo3ModeButtons, { left + 10, 165, 200, rowHeight }, { 0, rowHeight });
     }
 
@@ -94,7 +95,7 @@ void LfoEditorPage::setUpSection (int lfo)
 
     // The twelve divisions in two columns of six, the internal clock below them.
     auto& clocks = clockButtons[i];
-    bindings.addRadioGroup (clocks, firstClockParameter + lfo, clockValues, clockTexts, *this);
+    bindings.addRadioGroup (clocks, parameters.clock, clockValues, clockTexts, *this);
 
     for (int b = 0; b < numClocks - 1; ++b)
         clocks[(size_t) b].setBounds (left + 10 + (b / 6) * 130, 325 + (b % 6) * rowHeight, 120, rowHeight);
