@@ -73,7 +73,7 @@ public:
     /** The value last shown or written for the parameter, 0 before either. */
     int getValue (int parameter) const;
 
-    /** The first slider or toggle bound to the parameter, or nullptr. */
+    /** The first slider, toggle or selector bound to the parameter, or nullptr. */
     juce::Slider* getSlider (int parameter) const;
     juce::Button* getToggle (int parameter) const;
     juce::ComboBox* getSelector (int parameter) const;
