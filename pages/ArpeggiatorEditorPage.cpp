@@ -1,7 +1,6 @@
 #include "pages/ArpeggiatorEditorPage.h"
 
 #include "library/PatchManager.h"
-#include "pages/RadioButtons.h"
 
 namespace
 {
@@ -30,20 +29,14 @@ namespace
                                                                                       "3/32", "1/8", "1/6", "3/16",
                                                                                       "1/4" };
 
-    enum RadioGroupIds
-    {
-        modeGroupId = 1,
-        rangeGroupId,
-        ratioGroupId
-    };
-
     constexpr int captionX = 20;
     constexpr int controlX = 130;
     constexpr int rowHeight = 24;
 }
 
 ArpeggiatorEditorPage::ArpeggiatorEditorPage (PatchManager* patchManagerToUse)
-    : patchManager (patchManagerToUse)
+    : patchManager (patchManagerToUse),
+      bindings ([this] (int parameter, int value) { write (parameter, value); })
 {
     setName ("Arp");
 
@@ -51,17 +44,15 @@ ArpeggiatorEditorPage::ArpeggiatorEditorPage (PatchManager* patchManagerToUse)
     groupBox.setBounds (10, 10, 700, 400);
     addAndMakeVisible (groupBox);
 
-    enableToggle.addListener (this);
-    enableToggle.setBounds (controlX, 40, rowHeight, rowHeight);
-    addAndMakeVisible (enableToggle);
+    setUpToggle (enableToggle, enableParameter, { controlX, 40, rowHeight, rowHeight });
     setUpCaption (enableCaption, "Enable", { captionX, 40, 100, rowHeight });
 
-    RadioButtons::setUp (modeButtons, modeTexts, modeGroupId, *this, *this);
-    RadioButtons::layOut (modeButtons, { controlX, 80, 100, rowHeight }, { 110, 0 });
+    bindings.addRadioGroup (modeButtons, modeParameter, modeValues, modeTexts, *this);
+    ParameterBindings::layOut (modeButtons, { controlX, 80, 100, rowHeight }, { 110, 0 });
     setUpCaption (modeCaption, "Arpeggiator\nMode", { captionX, 72, 100, 40 });
 
-    RadioButtons::setUp (rangeButtons, rangeTexts, rangeGroupId, *this, *this);
-    RadioButtons::layOut (rangeButtons, { controlX, 130, 100, rowHeight }, { 110, 0 });
+    bindings.addRadioGroup (rangeButtons, rangeParameter, rangeValues, rangeTexts, *this);
+    ParameterBindings::layOut (rangeButtons, { controlX, 130, 100, rowHeight }, { 110, 0 });
     setUpCaption (rangeCaption, "Arpeggiator\nRange", { captionX, 122, 100, 40 });
 
     setUpSlider (tempoSlider, tempoParameter, { controlX, 175, 400, rowHeight });
@@ -71,13 +62,11 @@ ArpeggiatorEditorPage::ArpeggiatorEditorPage (PatchManager* patchManagerToUse)
     setUpSlider (noteLengthSlider, noteLengthParameter, { controlX, 235, 400, rowHeight });
     setUpCaption (noteLengthCaption, "Note Length", { captionX, 235, 100, rowHeight });
 
-    clockSyncToggle.addListener (this);
-    clockSyncToggle.setBounds (220, 280, rowHeight, rowHeight);
-    addAndMakeVisible (clockSyncToggle);
+    setUpToggle (clockSyncToggle, clockSyncParameter, { 220, 280, rowHeight, rowHeight });
     setUpCaption (clockSyncCaption, "MIDI Clock Sync Enable", { captionX, 280, 190, rowHeight });
 
-    RadioButtons::setUp (ratioButtons, ratioTexts, ratioGroupId, *this, *this);
-    RadioButtons::layOut (ratioButtons, { captionX, 350, 70, rowHeight }, { 75, 0 });
+    bindings.addRadioGroup (ratioButtons, ratioParameter, ratioValues, ratioTexts, *this);
+    ParameterBindings::layOut (ratioButtons, { captionX, 350, 70, rowHeight }, { 75, 0 });
     setUpCaption (ratioCaption, "External Sync Clock Beat Ratio", { captionX, 320, 300, rowHeight });
 
     // The ratio buttons follow parameter 17 as last written, which is the edit buffer's byte.
@@ -107,29 +96,23 @@ void ArpeggiatorEditorPage::setUpSlider (juce::Slider& slider, int parameter, ju
     slider.setSliderStyle (juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 50, rowHeight);
     slider.setRange (parameterMinimums[p], parameterMaximums[p], 1.0);
-    slider.setValue (parameterDefaults[p], juce::dontSendNotification);
-    slider.addListener (this);
     slider.setBounds (bounds);
     addAndMakeVisible (slider);
+    bindings.addSlider (slider, parameter);
+    bindings.show (parameter, parameterDefaults[p]);
+}
+
+void ArpeggiatorEditorPage::setUpToggle (juce::ToggleButton& toggle, int parameter, juce::Rectangle<int> bounds)
+{
+    toggle.setBounds (bounds);
+    addAndMakeVisible (toggle);
+    bindings.addToggle (toggle, parameter);
 }
 
 //==============================================================================
 void ArpeggiatorEditorPage::setParameterDisplay (int parameter, int value)
 {
-    const auto shown = clampForDisplay (parameter, value);
-
-    switch (parameter)
-    {
-        case enableParameter:     enableToggle.setToggleState (shown == 1, juce::dontSendNotification); break;
-        case modeParameter:       RadioButtons::show (modeButtons, modeValues, shown); break;
-        case rangeParameter:      RadioButtons::show (rangeButtons, rangeValues, shown); break;
-        case tempoParameter:      tempoSlider.setValue (shown, juce::dontSendNotification); break;
-        case noteLengthParameter: noteLengthSlider.setValue (shown, juce::dontSendNotification); break;
-        case patternParameter:    patternSlider.setValue (shown, juce::dontSendNotification); break;
-        case clockSyncParameter:  clockSyncToggle.setToggleState (shown == 1, juce::dontSendNotification); break;
-        case ratioParameter:      RadioButtons::show (ratioButtons, ratioValues, shown); break;
-        default: break;
-    }
+    bindings.show (parameter, clampForDisplay (parameter, value));
 }
 
 void ArpeggiatorEditorPage::showClockRatioButtons (int value)
@@ -146,76 +129,30 @@ void ArpeggiatorEditorPage::showArpeggiatorOff()
 //==============================================================================
 juce::ToggleButton* ArpeggiatorEditorPage::getModeButton (int value) noexcept
 {
-    return RadioButtons::buttonFor (modeButtons, modeValues, value);
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (modeParameter, value));
 }
 
 juce::ToggleButton* ArpeggiatorEditorPage::getRangeButton (int value) noexcept
 {
-    return RadioButtons::buttonFor (rangeButtons, rangeValues, value);
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (rangeParameter, value));
 }
 
 juce::ToggleButton* ArpeggiatorEditorPage::getRatioButton (int value) noexcept
 {
-    return RadioButtons::buttonFor (ratioButtons, ratioValues, value);
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (ratioParameter, value));
 }
 
 juce::Slider* ArpeggiatorEditorPage::getSlider (int parameter) noexcept
 {
-    switch (parameter)
-    {
-        case tempoParameter:      return &tempoSlider;
-        case noteLengthParameter: return &noteLengthSlider;
-        case patternParameter:    return &patternSlider;
-        default:                  return nullptr;
-    }
+    return bindings.getSlider (parameter);
 }
 
 //==============================================================================
-void ArpeggiatorEditorPage::sliderValueChanged (juce::Slider* slider)
+void ArpeggiatorEditorPage::write (int parameter, int value)
 {
-    if (slider == &tempoSlider)
-        patchManager->setParameter (tempoParameter, (int) slider->getValue(), false);
-    else if (slider == &noteLengthSlider)
-        patchManager->setParameter (noteLengthParameter, (int) slider->getValue(), false);
-    else if (slider == &patternSlider)
-        patchManager->setParameter (patternParameter, (int) slider->getValue(), false);
-}
+    // The synthesizer arpeggiates only in the polyphonic key mode.
+    if (parameter == enableParameter && value == 1)
+        patchManager->setParameter (keyModeParameter, polyphonicKeyMode, false);
 
-void ArpeggiatorEditorPage::buttonClicked (juce::Button* button)
-{
-    if (button == &enableToggle)
-    {
-        if (enableToggle.getToggleState())
-        {
-            // The synthesizer arpeggiates only in the polyphonic key mode.
-            patchManager->setParameter (keyModeParameter, polyphonicKeyMode, false);
-            patchManager->setParameter (enableParameter, 1, false);
-        }
-        else
-        {
-            patchManager->setParameter (enableParameter, 0, false);
-        }
-
-        return;
-    }
-
-    if (button == &clockSyncToggle)
-    {
-        patchManager->setParameter (clockSyncParameter, clockSyncToggle.getToggleState() ? 1 : 0, false);
-        return;
-    }
-
-    struct Group { int parameter, value; };
-
-    for (const auto group : { Group { modeParameter, RadioButtons::valueOf (modeButtons, modeValues, button) },
-                              Group { rangeParameter, RadioButtons::valueOf (rangeButtons, rangeValues, button) },
-                              Group { ratioParameter, RadioButtons::valueOf (ratioButtons, ratioValues, button) } })
-    {
-        if (group.value >= 0)
-        {
-            button->setToggleState (true, juce::dontSendNotification);
-            patchManager->setParameter (group.parameter, group.value, false);
-            return;
-        }
-    }
+    patchManager->setParameter (parameter, value, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/ArpeggiatorPageDisplay.h"
+#include "pages/ParameterBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,9 +13,7 @@ class PatchManager;
     on first sets the key mode to polyphonic, since the synthesizer cannot arpeggiate a
     monophonic patch. Stands in PatchManager's arpeggiator slot for its whole life. */
 class ArpeggiatorEditorPage : public juce::Component,
-                              public ArpeggiatorPageDisplay,
-                              private juce::Slider::Listener,
-                              private juce::Button::Listener
+                              public ArpeggiatorPageDisplay
 {
 public:
     static constexpr int numModes = 5;
@@ -44,13 +43,13 @@ public:
     juce::Slider* getSlider (int parameter) noexcept;
 
 private:
-    void sliderValueChanged (juce::Slider* slider) override;
-    void buttonClicked (juce::Button* button) override;
-
+    void write (int parameter, int value);
     void setUpCaption (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds);
     void setUpSlider (juce::Slider& slider, int parameter, juce::Rectangle<int> bounds);
+    void setUpToggle (juce::ToggleButton& toggle, int parameter, juce::Rectangle<int> bounds);
 
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
     juce::GroupComponent groupBox;
 

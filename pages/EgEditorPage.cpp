@@ -3,12 +3,17 @@
 #include "library/PatchManager.h"
 #include "library/PatchStore.h"
 
+struct EgEditorPage::EnvelopeParameters
+{
+    const char* title;
+    int attack, decay, sustain, release, slope;
+};
+
 namespace
 {
-    // Each envelope's attack, decay, sustain and release are consecutive parameters.
-    constexpr int envelope1First = 70, envelope2First = 75, envelope3First = 80;
-    constexpr int attackOffset = 0, decayOffset = 1, sustainOffset = 2, releaseOffset = 3;
-    constexpr int envelope1Slope = 147, envelope2Slope = 148, envelope3Slope = 149;
+    const EgEditorPage::EnvelopeParameters envelope1Parameters { "Envelope Generator 1 (Amplifier)", 70, 71, 72, 73, 147 };
+    const EgEditorPage::EnvelopeParameters envelope2Parameters { "Envelope Generator 2 (Filter)", 75, 76, 77, 78, 148 };
+    const EgEditorPage::EnvelopeParameters envelope3Parameters { "Envelope Generator 3 (User-Assignable)", 80, 81, 82, 83, 149 };
     constexpr int envelope2BassDelayParameter = 79, envelope3BassDelayParameter = 84;
 
     // A slope's middle value 64 stands for a straight segment and is shown as 0.
@@ -26,15 +31,15 @@ namespace
 }
 
 EgEditorPage::EgEditorPage (PatchManager* manager)
-    : patchManager (manager)
+    : patchManager (manager),
+      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); })
 {
     jassert (patchManager != nullptr);
 
-    buildSection (envelope1, "Envelope Generator 1 (Amplifier)", frameX, envelope1First, envelope1Slope);
-    buildSection (envelope2, "Envelope Generator 2 (Filter)", frameX + frameStep, envelope2First, envelope2Slope);
+    buildSection (envelope1, envelope1Parameters, frameX);
+    buildSection (envelope2, envelope2Parameters, frameX + frameStep);
     buildSwitch (envelope2BassDelay, envelope2BassDelayLabel, envelope2BassDelayParameter, frameX + frameStep);
-    buildSection (envelope3, "Envelope Generator 3 (User-Assignable)", frameX + 2 * frameStep, envelope3First,
-                  envelope3Slope);
+    buildSection (envelope3, envelope3Parameters, frameX + 2 * frameStep);
     buildSwitch (envelope3BassDelay, envelope3BassDelayLabel, envelope3BassDelayParameter, frameX + 2 * frameStep);
 
     setSize (pageWidth, pageHeight);
@@ -57,21 +62,19 @@ void EgEditorPage::lookAndFeelChanged()
 }
 
 //==============================================================================
-void EgEditorPage::buildSection (EnvelopeSection& section, const juce::String& title, int top, int firstParameter,
-                                 int slopeParameter)
+void EgEditorPage::buildSection (EnvelopeSection& section, const EnvelopeParameters& parameters, int top)
 {
-    section.frame.setText (title);
+    section.frame.setText (parameters.title);
     section.frame.setBounds (frameX, top, frameWidth, frameHeight);
     addAndMakeVisible (section.frame);
 
     auto bounds = [top] (int column) { return juce::Rectangle<int> { controlX + column * controlStep, top + 20, sliderWidth, sliderHeight }; };
 
-    buildTimeSlider (section.attack, section.attackLabel, "Attack", firstParameter + attackOffset, attackMaxTime, bounds (0));
-    buildTimeSlider (section.decay, section.decayLabel, "Decay", firstParameter + decayOffset, decayMaxTime, bounds (1));
-    buildSlider (section.sustain, section.sustainLabel, "Sustain", firstParameter + sustainOffset, 0, bounds (2));
-    buildTimeSlider (section.release, section.releaseLabel, "Release", firstParameter + releaseOffset, releaseMaxTime,
-                     bounds (3));
-    buildSlider (section.slope, section.slopeLabel, "Slope", slopeParameter, slopeOffset, bounds (4));
+    buildTimeSlider (section.attack, section.attackLabel, "Attack", parameters.attack, attackMaxTime, bounds (0));
+    buildTimeSlider (section.decay, section.decayLabel, "Decay", parameters.decay, decayMaxTime, bounds (1));
+    buildSlider (section.sustain, section.sustainLabel, "Sustain", parameters.sustain, 0, bounds (2));
+    buildTimeSlider (section.release, section.releaseLabel, "Release", parameters.release, releaseMaxTime, bounds (3));
+    buildSlider (section.slope, section.slopeLabel, "Slope", parameters.slope, slopeOffset, bounds (4));
 }
 
 void EgEditorPage::buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text, int parameter,
@@ -85,13 +88,12 @@ void EgEditorPage::buildSlider (juce::Slider& slider, juce::Label& label, const 
         slider.setDoubleClickReturnValue (true, 0.0);
 
     slider.setBounds (bounds);
-    slider.addListener (this);
     addAndMakeVisible (slider);
 
     buildLabel (label, text, { bounds.getX(), bounds.getBottom() + 2, bounds.getWidth(), labelHeight },
                 juce::Justification::centredTop);
 
-    sliders.add (slider, parameter, offset);
+    bindings.addSlider (slider, parameter, offset);
 }
 
 void EgEditorPage::buildTimeSlider (EgSlider& slider, juce::Label& label, const juce::String& text, int parameter,
@@ -106,12 +108,11 @@ void EgEditorPage::buildSwitch (juce::ToggleButton& button, juce::Label& label, 
 {
     const int x = controlX + 5 * controlStep + 12;
     button.setBounds (x, top + 50, 24, 24);
-    button.addListener (this);
     addAndMakeVisible (button);
 
     buildLabel (label, "Bass Delay", { x + 26, top + 52, 100, labelHeight }, juce::Justification::centredLeft);
 
-    buttonParameters.push_back ({ &button, parameter });
+    bindings.addToggle (button, parameter);
 }
 
 void EgEditorPage::buildLabel (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds,
@@ -126,44 +127,15 @@ void EgEditorPage::buildLabel (juce::Label& label, const juce::String& text, juc
 //==============================================================================
 void EgEditorPage::setParameterDisplay (int parameter, int value)
 {
-    const int shown = clampForDisplay (parameter, value);
-
-    sliders.show (parameter, shown);
-
-    for (const auto& entry : buttonParameters)
-        if (entry.parameter == parameter)
-            entry.button->setToggleState (shown != 0, juce::dontSendNotification);
+    bindings.show (parameter, clampForDisplay (parameter, value));
 }
 
 juce::Slider* EgEditorPage::getSlider (int parameter) const
 {
-    return sliders.find (parameter);
+    return bindings.getSlider (parameter);
 }
 
 juce::Button* EgEditorPage::getButton (int parameter) const
 {
-    for (const auto& entry : buttonParameters)
-        if (entry.parameter == parameter)
-            return entry.button;
-
-    return nullptr;
-}
-
-//==============================================================================
-void EgEditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    if (const auto write = sliders.writeFor (slider))
-        patchManager->setParameter (write->parameter, write->value, false);
-}
-
-void EgEditorPage::buttonClicked (juce::Button* button)
-{
-    for (const auto& entry : buttonParameters)
-    {
-        if (entry.button == button)
-        {
-            patchManager->setParameter (entry.parameter, button->getToggleState() ? 1 : 0, false);
-            return;
-        }
-    }
+    return bindings.getToggle (parameter);
 }

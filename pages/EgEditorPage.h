@@ -2,11 +2,9 @@
 
 #include "library/ParameterDisplay.h"
 #include "pages/EgSlider.h"
-#include "pages/SliderBindings.h"
+#include "pages/ParameterBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
-
-#include <vector>
 
 class PatchManager;
 
@@ -14,9 +12,7 @@ class PatchManager;
     generators, and the "Bass Delay" switches of envelopes 2 and 3. It stands in
     PatchManager's egPage slot for its whole life. */
 class EgEditorPage : public juce::Component,
-                     public ParameterDisplay,
-                     private juce::Slider::Listener,
-                     private juce::Button::Listener
+                     public ParameterDisplay
 {
 public:
     explicit EgEditorPage (PatchManager* patchManager);
@@ -32,10 +28,10 @@ public:
     /** The "Bass Delay" switch of parameter 79 or 84, or nullptr. */
     juce::Button* getButton (int parameter) const;
 
-private:
-    void sliderValueChanged (juce::Slider* slider) override;
-    void buttonClicked (juce::Button* button) override;
+    /** The title and parameters of one envelope section. */
+    struct EnvelopeParameters;
 
+private:
     struct EnvelopeSection
     {
         juce::GroupComponent frame;
@@ -51,14 +47,7 @@ private:
         juce::Label slopeLabel;
     };
 
-    struct ButtonParameter
-    {
-        juce::Button* button;
-        int parameter;
-    };
-
-    void buildSection (EnvelopeSection& section, const juce::String& title, int top, int firstParameter,
-                       int slopeParameter);
+    void buildSection (EnvelopeSection& section, const EnvelopeParameters& parameters, int top);
     void buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text, int parameter,
                       int offset, juce::Rectangle<int> bounds);
     void buildTimeSlider (EgSlider& slider, juce::Label& label, const juce::String& text, int parameter,
@@ -68,6 +57,7 @@ private:
                      juce::Justification justification);
 
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
     EnvelopeSection envelope1;
     EnvelopeSection envelope2;
@@ -76,9 +66,6 @@ private:
     EnvelopeSection envelope3;
     juce::ToggleButton envelope3BassDelay;
     juce::Label envelope3BassDelayLabel;
-
-    SliderBindings sliders;
-    std::vector<ButtonParameter> buttonParameters;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EgEditorPage)
 };

@@ -27,7 +27,8 @@ namespace
 }
 
 EqDistDelayEditorPage::EqDistDelayEditorPage (PatchManager* manager)
-    : patchManager (manager)
+    : patchManager (manager),
+      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); })
 {
     const auto knobX = [] (int frameX, int cell) { return frameX + frameInset + cell * cellWidth; };
 
@@ -134,9 +135,7 @@ void EqDistDelayEditorPage::setUpSlider (juce::Slider& slider, juce::Label& capt
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, knobWidth, 20);
     slider.setRange (-offset * interval, (parameterMaximums[p] - offset) * interval, interval);
-    slider.setValue ((parameterDefaults[p] - offset) * interval, juce::dontSendNotification);
     slider.setBounds (x, y + captionHeight, knobWidth, knobHeight);
-    slider.addListener (this);
     addAndMakeVisible (slider);
 
     caption.setText (text, juce::dontSendNotification);
@@ -144,7 +143,9 @@ void EqDistDelayEditorPage::setUpSlider (juce::Slider& slider, juce::Label& capt
     caption.setBounds (x - 4, y, knobWidth + 8, captionHeight);
     addAndMakeVisible (caption);
 
-    sliders.push_back ({ &slider, &caption, parameter, offset, stepsPerUnit });
+    bindings.addSlider (slider, parameter, offset, stepsPerUnit);
+    bindings.addCaption (caption, parameter);
+    bindings.show (parameter, parameterDefaults[p]);
 }
 
 void EqDistDelayEditorPage::setUpRadioGroup (int parameter, juce::ToggleButton* buttons, const char* const* texts,
@@ -156,79 +157,43 @@ void EqDistDelayEditorPage::setUpRadioGroup (int parameter, juce::ToggleButton* 
     {
         auto& button = buttons[i];
         button.setButtonText (texts[i]);
-
-        // The page switches the group itself: a framework radio group would also report the
-        // button it switches off as clicked, and so send the former value before the new one.
-        button.setClickingTogglesState (false);
-        button.setToggleState (i == parameterDefaults[(size_t) parameter], juce::dontSendNotification);
         button.setBounds (x + (i / rowsPerColumn) * columnWidth, y + (i % rowsPerColumn) * buttonHeight,
                           columnWidth, buttonHeight);
-        button.addListener (this);
         addAndMakeVisible (button);
+        bindings.addRadio (button, parameter, i);
     }
 
     label.setText (labelText, juce::dontSendNotification);
     label.setBounds (labelBounds);
     addAndMakeVisible (label);
 
-    radioGroups.push_back ({ parameter, buttons, count, &label });
-}
-
-const EqDistDelayEditorPage::SliderBinding* EqDistDelayEditorPage::findSlider (int parameter) const noexcept
-{
-    for (const auto& binding : sliders)
-        if (binding.parameter == parameter)
-            return &binding;
-
-    return nullptr;
-}
-
-const EqDistDelayEditorPage::RadioGroup* EqDistDelayEditorPage::findRadioGroup (int parameter) const noexcept
-{
-    for (const auto& group : radioGroups)
-        if (group.parameter == parameter)
-            return &group;
-
-    return nullptr;
+    bindings.addCaption (label, parameter);
+    bindings.show (parameter, parameterDefaults[(size_t) parameter]);
 }
 
 juce::Slider* EqDistDelayEditorPage::getSliderFor (int parameter) noexcept
 {
-    auto* binding = findSlider (parameter);
-    return binding != nullptr ? binding->slider : nullptr;
+    return bindings.getSlider (parameter);
 }
 
 juce::Label* EqDistDelayEditorPage::getCaptionFor (int parameter) noexcept
 {
-    auto* binding = findSlider (parameter);
-    return binding != nullptr ? binding->caption : nullptr;
+    return bindings.getSlider (parameter) != nullptr ? bindings.getCaption (parameter) : nullptr;
 }
 
 juce::ToggleButton* EqDistDelayEditorPage::getRadioButton (int parameter, int value) noexcept
 {
-    auto* group = findRadioGroup (parameter);
-    return group != nullptr && juce::isPositiveAndBelow (value, group->count) ? group->buttons + value : nullptr;
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (parameter, value));
 }
 
 juce::Label* EqDistDelayEditorPage::getRadioLabel (int parameter) noexcept
 {
-    auto* group = findRadioGroup (parameter);
-    return group != nullptr ? group->label : nullptr;
+    return bindings.getRadio (parameter, 0) != nullptr ? bindings.getCaption (parameter) : nullptr;
 }
 
 void EqDistDelayEditorPage::setParameterDisplay (int parameter, int value)
 {
-    const int shown = clampForDisplay (parameter, value);
-
-    if (auto* binding = findSlider (parameter))
-    {
-        binding->slider->setValue ((shown - binding->offset) / (double) binding->stepsPerUnit, juce::dontSendNotification);
-        return;
-    }
-
-    if (auto* group = findRadioGroup (parameter))
-        for (int i = 0; i < group->count; ++i)
-            group->buttons[i].setToggleState (i == shown, juce::dontSendNotification);
+    bindings.show (parameter, clampForDisplay (parameter, value));
 }
 
 void EqDistDelayEditorPage::showDelaySyncControls (int value)
@@ -242,35 +207,4 @@ void EqDistDelayEditorPage::showDelaySyncControls (int value)
 
     delayFrame.setBounds (delayFrameX, delayFrameY, visible ? delayFrameWidthWithBeats : delayFrameWidth,
                           delayFrameHeight);
-}
-
-void EqDistDelayEditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    for (const auto& binding : sliders)
-    {
-        if (binding.slider == slider)
-        {
-            patchManager->setParameter (binding.parameter,
-                                        binding.offset + (int) (slider->getValue() * binding.stepsPerUnit), false);
-            return;
-        }
-    }
-}
-
-void EqDistDelayEditorPage::buttonClicked (juce::Button* button)
-{
-    for (const auto& group : radioGroups)
-    {
-        for (int i = 0; i < group.count; ++i)
-        {
-            if (group.buttons + i == button)
-            {
-                for (int j = 0; j < group.count; ++j)
-                    group.buttons[j].setToggleState (j == i, juce::dontSendNotification);
-
-                patchManager->setParameter (group.parameter, i, false);
-                return;
-            }
-        }
-    }
 }

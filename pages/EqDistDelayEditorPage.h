@@ -6,11 +6,11 @@
 #include "pages/EqLowSlider.h"
 #include "pages/EqMidQSlider.h"
 #include "pages/EqMidSlider.h"
+#include "pages/ParameterBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
-#include <vector>
 
 class PatchManager;
 
@@ -21,8 +21,6 @@ class PatchManager;
     The delay's MIDI clock beats show only while the delay is synchronised to MIDI clock;
     PatchManager switches them whenever the sync mode is written. */
 class EqDistDelayEditorPage : public juce::Component,
-                              private juce::Slider::Listener,
-                              private juce::Button::Listener,
                               public EqDistDelayPageDisplay
 {
 public:
@@ -62,27 +60,6 @@ public:
     juce::GroupComponent& getDelayFrame() noexcept { return delayFrame; }
 
 private:
-    /** Shown as (value - offset) / stepsPerUnit; sent as offset plus the slider value times
-        stepsPerUnit, truncated toward zero. */
-    struct SliderBinding
-    {
-        juce::Slider* slider;
-        juce::Label* caption;
-        int parameter, offset, stepsPerUnit;
-    };
-
-    /** Buttons standing for the values 0 to count - 1 of a parameter, one on at a time. */
-    struct RadioGroup
-    {
-        int parameter;
-        juce::ToggleButton* buttons;
-        int count;
-        juce::Label* label;
-    };
-
-    void sliderValueChanged (juce::Slider* slider) override;
-    void buttonClicked (juce::Button* button) override;
-
     void setUpFrame (juce::GroupComponent& frame, const juce::String& text, juce::Rectangle<int> bounds);
     void setUpSlider (juce::Slider& slider, juce::Label& caption, int parameter, const juce::String& text,
                       int x, int y, int offset = 0, int stepsPerUnit = 1);
@@ -90,10 +67,8 @@ private:
                           juce::Label& label, const juce::String& labelText, juce::Rectangle<int> labelBounds,
                           int x, int y, int columnWidth, int rowsPerColumn);
 
-    const SliderBinding* findSlider (int parameter) const noexcept;
-    const RadioGroup* findRadioGroup (int parameter) const noexcept;
-
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
     juce::GroupComponent eqFrame;
     EqLowSlider lowFrequencySlider;
@@ -148,9 +123,6 @@ private:
     juce::Label syncModeLabel;
     std::array<juce::ToggleButton, (size_t) numClockBeats> clockBeatButtons;
     juce::Label clockBeatLabel;
-
-    std::vector<SliderBinding> sliders;
-    std::vector<RadioGroup> radioGroups;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EqDistDelayEditorPage)
 };

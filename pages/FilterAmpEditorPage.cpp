@@ -39,8 +39,6 @@ namespace
 
     const std::array<const char*, FilterAmpEditorPage::numLimiterCurves> limiterCurveTexts { "Light", "Medium", "Heavy" };
 
-    enum RadioGroup { filter1Types = 1, filter2Types, limiterCurves };
-
     constexpr int pageWidth = 790, pageHeight = 436;
     constexpr int frameX = 4, frameWidth = 782, frameHeight = 140;
     constexpr int filter1Top = 4, filter2Top = 148, lowerRowTop = 292;
@@ -53,14 +51,14 @@ namespace
 }
 
 FilterAmpEditorPage::FilterAmpEditorPage (PatchManager* manager)
-    : patchManager (manager)
+    : patchManager (manager),
+      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); })
 {
     jassert (patchManager != nullptr);
 
-    buildFilterSection (filter1, "State Variable Filter 1", filter1Top, filter1TypeParameter, filter1Parameters,
-                        filter1Types);
+    buildFilterSection (filter1, "State Variable Filter 1", filter1Top, filter1TypeParameter, filter1Parameters);
     buildFilterSection (filter2, "State Variable Filter 2 (Dual Filter Mode only)", filter2Top,
-                        filter2TypeParameter, filter2Parameters, filter2Types);
+                        filter2TypeParameter, filter2Parameters);
 
     balanceFrame.setText ("Filter Balance");
     balanceFrame.setBounds (frameX, lowerRowTop, balanceFrameWidth, frameHeight);
@@ -83,7 +81,7 @@ FilterAmpEditorPage::FilterAmpEditorPage (PatchManager* manager)
 
     for (int i = 0; i < numLimiterCurves; ++i)
         buildRadioButton (limiterButtons[(size_t) i], limiterCurveTexts[(size_t) i], limiterCurveParameter, i,
-                          limiterCurves, { amplifierFrameX + 12, lowerRowTop + 42 + i * buttonStep, buttonWidth, buttonHeight });
+                          { amplifierFrameX + 12, lowerRowTop + 42 + i * buttonStep, buttonWidth, buttonHeight });
 
     const int amplifierSliderX = amplifierFrameX + 160;
     buildSlider (panSlider, panLabel, "Stereo Pan\n(pre-fx)", panParameter, centreOffset,
@@ -116,8 +114,7 @@ void FilterAmpEditorPage::lookAndFeelChanged()
 
 //==============================================================================
 void FilterAmpEditorPage::buildFilterSection (FilterSection& section, const juce::String& title, int top,
-                                              int typeParameter, const std::array<int, numFilterSliders>& parameters,
-                                              int radioGroup)
+                                              int typeParameter, const std::array<int, numFilterSliders>& parameters)
 {
     section.frame.setText (title);
     section.frame.setBounds (frameX, top, frameWidth, frameHeight);
@@ -130,7 +127,7 @@ void FilterAmpEditorPage::buildFilterSection (FilterSection& section, const juce
     {
         const int column = i % 3, row = i / 3;
         buildRadioButton (section.typeButtons[(size_t) i], filterTypeTexts[(size_t) i], typeParameter,
-                          filterTypeValues[(size_t) i], radioGroup,
+                          filterTypeValues[(size_t) i],
                           { frameX + 12 + column * (buttonWidth + 2), top + 42 + row * buttonStep, buttonWidth, buttonHeight });
     }
 
@@ -150,7 +147,6 @@ void FilterAmpEditorPage::buildSlider (juce::Slider& slider, juce::Label& label,
         slider.setDoubleClickReturnValue (true, 0.0);
 
     slider.setBounds (bounds);
-    slider.addListener (this);
     addAndMakeVisible (slider);
 
     // Two-line captions, a little wider than their slider and in a smaller type, so that
@@ -159,23 +155,17 @@ void FilterAmpEditorPage::buildSlider (juce::Slider& slider, juce::Label& label,
                 juce::Justification::centredTop);
     label.setFont (juce::Font (sliderLabelFontHeight));
 
-    sliders.add (slider, parameter, offset);
+    bindings.addSlider (slider, parameter, offset);
 }
 
 void FilterAmpEditorPage::buildRadioButton (juce::ToggleButton& button, const juce::String& text, int parameter,
-                                            int value, int radioGroup, juce::Rectangle<int> bounds)
+                                            int value, juce::Rectangle<int> bounds)
 {
-    // A click does not toggle: the page turns the group's buttons on and off itself, because a
-    // toggling radio button reports the button it turns off as clicked too, which would send
-    // that button's value as well.
     button.setButtonText (text);
-    button.setClickingTogglesState (false);
-    button.setRadioGroupId (radioGroup);
     button.setBounds (bounds);
-    button.addListener (this);
     addAndMakeVisible (button);
 
-    buttonValues.push_back ({ &button, parameter, value });
+    bindings.addRadio (button, parameter, value);
 }
 
 void FilterAmpEditorPage::buildLabel (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds,
@@ -190,13 +180,7 @@ void FilterAmpEditorPage::buildLabel (juce::Label& label, const juce::String& te
 //==============================================================================
 void FilterAmpEditorPage::setParameterDisplay (int parameter, int value)
 {
-    const int shown = clampForDisplay (parameter, value);
-
-    sliders.show (parameter, shown);
-
-    for (const auto& entry : buttonValues)
-        if (entry.parameter == parameter)
-            entry.button->setToggleState (entry.value == shown, juce::dontSendNotification);
+    bindings.show (parameter, clampForDisplay (parameter, value));
 }
 
 void FilterAmpEditorPage::setDualFilterMode (int value)
@@ -225,38 +209,10 @@ void FilterAmpEditorPage::setDualFilterMode (int value)
 
 juce::Slider* FilterAmpEditorPage::getSlider (int parameter) const
 {
-    return sliders.find (parameter);
+    return bindings.getSlider (parameter);
 }
 
 juce::Button* FilterAmpEditorPage::getButton (int parameter, int value) const
 {
-    for (const auto& entry : buttonValues)
-        if (entry.parameter == parameter && entry.value == value)
-            return entry.button;
-
-    return nullptr;
-}
-
-//==============================================================================
-void FilterAmpEditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    if (const auto write = sliders.writeFor (slider))
-        patchManager->setParameter (write->parameter, write->value, false);
-}
-
-void FilterAmpEditorPage::buttonClicked (juce::Button* button)
-{
-    for (const auto& entry : buttonValues)
-    {
-        if (entry.button == button)
-        {
-            patchManager->setParameter (entry.parameter, entry.value, false);
-
-            for (const auto& other : buttonValues)
-                if (other.parameter == entry.parameter)
-                    other.button->setToggleState (other.button == button, juce::dontSendNotification);
-
-            return;
-        }
-    }
+    return bindings.getRadio (parameter, value);
 }

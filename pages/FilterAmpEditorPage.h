@@ -1,12 +1,11 @@
 #pragma once
 
 #include "library/FilterAmpPageDisplay.h"
-#include "pages/SliderBindings.h"
+#include "pages/ParameterBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
-#include <vector>
 
 class PatchManager;
 
@@ -16,9 +15,7 @@ class PatchManager;
     The second filter and the balance only sound in dual filter mode (parameter 51, set on
     the patch page): while it is off their frames are dimmed and their controls hidden. */
 class FilterAmpEditorPage : public juce::Component,
-                            public FilterAmpPageDisplay,
-                            private juce::Slider::Listener,
-                            private juce::Button::Listener
+                            public FilterAmpPageDisplay
 {
 public:
     static constexpr int numFilterTypes = 6;
@@ -40,9 +37,6 @@ public:
     juce::Button* getButton (int parameter, int value) const;
 
 private:
-    void sliderValueChanged (juce::Slider* slider) override;
-    void buttonClicked (juce::Button* button) override;
-
     struct FilterSection
     {
         juce::GroupComponent frame;
@@ -52,23 +46,17 @@ private:
         std::array<juce::Label, numFilterSliders> sliderLabels;
     };
 
-    struct ButtonValue
-    {
-        juce::Button* button;
-        int parameter;
-        int value;
-    };
-
     void buildFilterSection (FilterSection& section, const juce::String& title, int top, int typeParameter,
-                             const std::array<int, numFilterSliders>& parameters, int radioGroup);
+                             const std::array<int, numFilterSliders>& parameters);
     void buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text, int parameter,
                       int offset, juce::Rectangle<int> bounds);
     void buildRadioButton (juce::ToggleButton& button, const juce::String& text, int parameter, int value,
-                           int radioGroup, juce::Rectangle<int> bounds);
+                           juce::Rectangle<int> bounds);
     void buildLabel (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds,
                      juce::Justification justification);
 
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
     FilterSection filter1;
     FilterSection filter2;
@@ -88,9 +76,6 @@ private:
     juce::Label lfo1ToAmplifierLabel;
     juce::Slider lfo2ToPanSlider;
     juce::Label lfo2ToPanLabel;
-
-    SliderBindings sliders;
-    std::vector<ButtonValue> buttonValues;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilterAmpEditorPage)
 };

@@ -1,17 +1,16 @@
 #include "pages/LfoEditorPage.h"
 
 #include "library/PatchManager.h"
-#include "pages/RadioButtons.h"
 
 namespace
 {
-    // Parameter of LFO n (0 to 2) is the first of its row plus n.
-    constexpr int firstShapeParameter = 90;
-    constexpr int firstRateParameter = 93;
-    constexpr int firstModeParameter = 96;
-    constexpr int firstClockParameter = 99;
-    constexpr int lfo1DelayParameter = 102;
-    constexpr int lfo2DecayParameter = 103;
+    /** Each LFO's parameters: shape, rate, delay or decay time (LFO 3 has none), operating
+        mode and clock. */
+    struct LfoParameters { int shape, rate, time, mode, clock; };
+
+    constexpr LfoParameters lfoParameters[LfoEditorPage::numLfos] { { 90, 93, 102, 96, 99 },
+                                                                    { 91, 94, 103, 97, 100 },
+                                                                    { 92, 95, -1, 98, 101 } };
 
     constexpr int lfo3 = 2;
 
@@ -29,10 +28,6 @@ namespace
                                                                               "3/16", "1/4", "1/3", "3/8", "1/2",
                                                                               "1/1", "2/1", "Internal LFO Clock" };
 
-    // Radio group ids, unique on the page: modes 1 to 3, clocks 4 to 6.
-    constexpr int modeGroupId (int lfo)  { return 1 + lfo; }
-    constexpr int clockGroupId (int lfo) { return 4 + lfo; }
-
     constexpr int sectionWidth = 300;
     constexpr int sectionHeight = 510;
     constexpr int rowHeight = 24;
@@ -41,7 +36,8 @@ namespace
 }
 
 LfoEditorPage::LfoEditorPage (PatchManager* patchManagerToUse)
-    : patchManager (patchManagerToUse)
+    : patchManager (patchManagerToUse),
+      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); })
 {
     setName ("LFOs");
 
@@ -62,6 +58,7 @@ LfoEditorPage::~LfoEditorPage()
 void LfoEditorPage::setUpSection (int lfo)
 {
     const auto i = (size_t) lfo;
+    const auto& parameters = lfoParameters[i];
     const auto x = 10 + lfo * (sectionWidth + 10);
     const auto left = x + 10;
     const auto sliderX = left + captionWidth;
@@ -71,34 +68,34 @@ void LfoEditorPage::setUpSection (int lfo)
     box.setBounds (x, 10, sectionWidth, sectionHeight);
     addAndMakeVisible (box);
 
-    setUpSlider (shapeSliders[i], firstShapeParameter + lfo, { sliderX, 40, sliderWidth, rowHeight });
+    setUpSlider (shapeSliders[i], parameters.shape, { sliderX, 40, sliderWidth, rowHeight });
     shapeSliders[i].setTextBoxIsEditable (false);
     setUpCaption (shapeCaptions[i], "Shape", { left, 40, captionWidth, rowHeight });
 
-    setUpSlider (rateSliders[i], firstRateParameter + lfo, { sliderX, 70, sliderWidth, rowHeight });
+    setUpSlider (rateSliders[i], parameters.rate, { sliderX, 70, sliderWidth, rowHeight });
     setUpCaption (rateCaptions[i], "Rate", { left, 70, captionWidth, rowHeight });
 
     if (lfo != lfo3)
     {
         auto& slider = timeSliders[i];
         slider.maxTime = maxDelayDecaySeconds;
-        setUpSlider (slider, lfo == 0 ? lfo1DelayParameter : lfo2DecayParameter, { sliderX, 100, sliderWidth, rowHeight });
+        setUpSlider (slider, parameters.time, { sliderX, 100, sliderWidth, rowHeight });
         setUpCaption (timeCaptions[i], lfo == 0 ? "Delay" : "Decay", { left, 100, captionWidth, rowHeight });
 
-        RadioButtons::setUp (modeButtons[i], modeTexts, modeGroupId (lfo), *this, *this);
-        RadioButtons::layOut (modeButtons[i], { left + 10, 165, 200, rowHeight }, { 0, rowHeight });
+        bindings.addRadioGroup (modeButtons[i], parameters.mode, modeValues, modeTexts, *this);
+        ParameterBindings::layOut (modeButtons[i], { left + 10, 165, 200, rowHeight }, { 0, rowHeight });
     }
     else
     {
-        RadioButtons::setUp (lfo3ModeButtons, lfo3ModeTexts, modeGroupId (lfo), *this, *this);
-        RadioButtons::layOut (lfo3ModeButtons, { left + 10, 165, 200, rowHeight }, { 0, rowHeight });
+        bindings.addRadioGroup (lfo3ModeButtons, parameters.mode, lfo3ModeValues, lfo3ModeTexts, *this);
+        ParameterBindings::layOut (lfo3ModeButtons, { left + 10, 165, 200, rowHeight }, { 0, rowHeight });
     }
 
     setUpCaption (modeCaptions[i], "Operating Mode", { left, 140, 200, rowHeight });
 
     // The twelve divisions in two columns of six, the internal clock below them.
     auto& clocks = clockButtons[i];
-    RadioButtons::setUp (clocks, clockTexts, clockGroupId (lfo), *this, *this);
+    bindings.addRadioGroup (clocks, parameters.clock, clockValues, clockTexts, *this);
 
     for (int b = 0; b < numClocks - 1; ++b)
         clocks[(size_t) b].setBounds (left + 10 + (b / 6) * 130, 325 + (b % 6) * rowHeight, 120, rowHeight);
@@ -120,105 +117,25 @@ void LfoEditorPage::setUpSlider (juce::Slider& slider, int parameter, juce::Rect
     slider.setSliderStyle (juce::Slider::LinearHorizontal);
     slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 80, rowHeight);
     slider.setRange (parameterMinimums[p], parameterMaximums[p], 1.0);
-    slider.setValue (parameterDefaults[p], juce::dontSendNotification);
-    slider.addListener (this);
     slider.setBounds (bounds);
     addAndMakeVisible (slider);
+    bindings.addSlider (slider, parameter);
+    bindings.show (parameter, parameterDefaults[p]);
 }
 
 //==============================================================================
 void LfoEditorPage::setParameterDisplay (int parameter, int value)
 {
-    const auto shown = clampForDisplay (parameter, value);
-
-    if (auto* slider = getSlider (parameter))
-    {
-        slider->setValue (shown, juce::dontSendNotification);
-        return;
-    }
-
-    const auto modeLfo = parameter - firstModeParameter;
-    const auto clockLfo = parameter - firstClockParameter;
-
-    if (modeLfo == lfo3)
-        RadioButtons::show (lfo3ModeButtons, lfo3ModeValues, shown);
-    else if (juce::isPositiveAndBelow (modeLfo, 2))
-        RadioButtons::show (modeButtons[(size_t) modeLfo], modeValues, shown);
-    else if (juce::isPositiveAndBelow (clockLfo, numLfos))
-        RadioButtons::show (clockButtons[(size_t) clockLfo], clockValues, shown);
+    bindings.show (parameter, clampForDisplay (parameter, value));
 }
 
 //==============================================================================
 juce::Slider* LfoEditorPage::getSlider (int parameter) noexcept
 {
-    if (const auto lfo = parameter - firstShapeParameter; juce::isPositiveAndBelow (lfo, numLfos))
-        return &shapeSliders[(size_t) lfo];
-
-    if (const auto lfo = parameter - firstRateParameter; juce::isPositiveAndBelow (lfo, numLfos))
-        return &rateSliders[(size_t) lfo];
-
-    if (parameter == lfo1DelayParameter)
-        return &timeSliders[0];
-
-    if (parameter == lfo2DecayParameter)
-        return &timeSliders[1];
-
-    return nullptr;
+    return bindings.getSlider (parameter);
 }
 
 juce::ToggleButton* LfoEditorPage::getButton (int parameter, int value) noexcept
 {
-    const auto modeLfo = parameter - firstModeParameter;
-    const auto clockLfo = parameter - firstClockParameter;
-
-    if (modeLfo == lfo3)
-        return RadioButtons::buttonFor (lfo3ModeButtons, lfo3ModeValues, value);
-
-    if (juce::isPositiveAndBelow (modeLfo, 2))
-        return RadioButtons::buttonFor (modeButtons[(size_t) modeLfo], modeValues, value);
-
-    if (juce::isPositiveAndBelow (clockLfo, numLfos))
-        return RadioButtons::buttonFor (clockButtons[(size_t) clockLfo], clockValues, value);
-
-    return nullptr;
-}
-
-//==============================================================================
-void LfoEditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    for (int parameter = firstShapeParameter; parameter <= lfo2DecayParameter; ++parameter)
-    {
-        if (slider == getSlider (parameter))
-        {
-            patchManager->setParameter (parameter, (int) slider->getValue(), false);
-            return;
-        }
-    }
-}
-
-void LfoEditorPage::buttonClicked (juce::Button* button)
-{
-    auto send = [this, button] (int parameter, int value)
-    {
-        if (value < 0)
-            return false;
-
-        button->setToggleState (true, juce::dontSendNotification);
-        patchManager->setParameter (parameter, value, false);
-        return true;
-    };
-
-    if (send (firstModeParameter + lfo3, RadioButtons::valueOf (lfo3ModeButtons, lfo3ModeValues, button)))
-        return;
-
-    for (int lfo = 0; lfo < numLfos; ++lfo)
-    {
-        const auto i = (size_t) lfo;
-
-        if (lfo != lfo3 && send (firstModeParameter + lfo, RadioButtons::valueOf (modeButtons[i], modeValues, button)))
-            return;
-
-        if (send (firstClockParameter + lfo, RadioButtons::valueOf (clockButtons[i], clockValues, button)))
-            return;
-    }
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (parameter, value));
 }

@@ -4,6 +4,7 @@
 #include "pages/LfoRateSlider.h"
 #include "pages/LfoShapeSlider.h"
 #include "pages/LfoSlider.h"
+#include "pages/ParameterBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,9 +16,7 @@ class PatchManager;
     oscillators, the delay of LFO 1 and the decay of LFO 2 (parameters 90 to 103). Stands in
     PatchManager's LFO slot for its whole life. */
 class LfoEditorPage : public juce::Component,
-                      public ParameterDisplay,
-                      private juce::Slider::Listener,
-                      private juce::Button::Listener
+                      public ParameterDisplay
 {
 public:
     static constexpr int numLfos = 3;
@@ -44,14 +43,12 @@ public:
     juce::ToggleButton* getButton (int parameter, int value) noexcept;
 
 private:
-    void sliderValueChanged (juce::Slider* slider) override;
-    void buttonClicked (juce::Button* button) override;
-
     void setUpSection (int lfo);
     void setUpCaption (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds);
     void setUpSlider (juce::Slider& slider, int parameter, juce::Rectangle<int> bounds);
 
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
     std::array<juce::GroupComponent, numLfos> groupBoxes;
 

@@ -4,7 +4,7 @@
 
 ModMat123EditorPage::ModMat123EditorPage (PatchManager* manager)
     : patchManager (manager),
-      controls (manager, firstSlot, "Removes gaps and compacts routes", *this, *this, *this, *this)
+      controls (manager, firstSlot, "Removes gaps and compacts routes", *this, *this)
 {
     setSize (790, 460);
     patchManager->modMat123Page = this;
@@ -25,17 +25,7 @@ void ModMat123EditorPage::setParameterDisplay (int parameter, int value)
     controls.showParameter (parameter, clampForDisplay (parameter, value));
 }
 
-void ModMat123EditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    controls.sliderValueChanged (slider);
-}
-
 void ModMat123EditorPage::buttonClicked (juce::Button* button)
 {
     controls.buttonClicked (button);
-}
-
-void ModMat123EditorPage::comboBoxChanged (juce::ComboBox* box)
-{
-    controls.comboBoxChanged (box);
 }

@@ -6,9 +6,7 @@
 /** The "ModMat 1-3" page: modulation-matrix slots 1 to 3 (parameters 105 to 125) of the patch being
     edited. It stands in PatchManager::modMat123Page for its whole life. */
 class ModMat123EditorPage : public juce::Component,
-                            private juce::Slider::Listener,
                             private juce::Button::Listener,
-                            private juce::ComboBox::Listener,
                             public ParameterDisplay
 {
 public:
@@ -25,9 +23,7 @@ public:
     ModMatrixControls& getControls() noexcept { return controls; }
 
 private:
-    void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;
-    void comboBoxChanged (juce::ComboBox* box) override;
 
     PatchManager* patchManager;
     ModMatrixControls controls;

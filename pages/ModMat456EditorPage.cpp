@@ -4,7 +4,7 @@
 
 ModMat456EditorPage::ModMat456EditorPage (PatchManager* manager)
     : patchManager (manager),
-      controls (manager, firstSlot, "Removes gaps and compacts routes.\nThese may get moved to slots 1-3.", *this, *this, *this, *this)
+      controls (manager, firstSlot, "Removes gaps and compacts routes.\nThese may get moved to slots 1-3.", *this, *this)
 {
     setSize (790, 460);
     patchManager->modMat456Page = this;
@@ -25,17 +25,7 @@ void ModMat456EditorPage::setParameterDisplay (int parameter, int value)
     controls.showParameter (parameter, clampForDisplay (parameter, value));
 }
 
-void ModMat456EditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    controls.sliderValueChanged (slider);
-}
-
 void ModMat456EditorPage::buttonClicked (juce::Button* button)
 {
     controls.buttonClicked (button);
-}
-
-void ModMat456EditorPage::comboBoxChanged (juce::ComboBox* box)
-{
-    controls.comboBoxChanged (box);
 }

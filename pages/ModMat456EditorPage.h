@@ -6,9 +6,7 @@
 /** The "ModMat 4-6" page: modulation-matrix slots 4 to 6 (parameters 126 to 146) of the patch being
     edited. It stands in PatchManager::modMat456Page for its whole life. */
 class ModMat456EditorPage : public juce::Component,
-                            private juce::Slider::Listener,
                             private juce::Button::Listener,
-                            private juce::ComboBox::Listener,
                             public ParameterDisplay
 {
 public:
@@ -25,9 +23,7 @@ public:
     ModMatrixControls& getControls() noexcept { return controls; }
 
 private:
-    void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;
-    void comboBoxChanged (juce::ComboBox* box) override;
 
     PatchManager* patchManager;
     ModMatrixControls controls;

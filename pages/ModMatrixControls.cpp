@@ -34,16 +34,17 @@ namespace
 }
 
 ModMatrixControls::ModMatrixControls (PatchManager* manager, int firstSlot, const juce::String& buttonTooltip,
-                                      juce::Component& page, juce::Slider::Listener& sliderListener,
-                                      juce::Button::Listener& buttonListener, juce::ComboBox::Listener& comboBoxListener)
+                                      juce::Component& page, juce::Button::Listener& buttonListener)
     : patchManager (manager),
-      firstParameter (modMatrixStart + (firstSlot - 1) * modMatrixSlotSize)
+      firstParameter (modMatrixStart + (firstSlot - 1) * modMatrixSlotSize),
+      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); })
 {
     for (int section = 0; section < slotsPerPage; ++section)
     {
         auto& slot = slots[(size_t) section];
         const int x = firstFrameX + section * frameWidth;
         const int rowX = x + inset;
+        const int slotStart = firstParameter + section * modMatrixSlotSize;
 
         slot.frame.setText ("Modulation Matrix Slot " + juce::String (firstSlot + section));
         slot.frame.setBounds (x, frameY, frameWidth, frameHeight);
@@ -51,8 +52,8 @@ ModMatrixControls::ModMatrixControls (PatchManager* manager, int firstSlot, cons
 
         fillSelector (slot.source, modSourceNames, numModSourceNames);
         slot.source.setBounds (rowX, sourceY, rowWidth, rowHeight);
-        slot.source.addListener (&comboBoxListener);
         page.addAndMakeVisible (slot.source);
+        bindings.addSelector (slot.source, slotStart + sourceOffset);
 
         setUpLabel (page, slot.sourceLabel, "Source Agent", rowX, sourceLabelY);
         setUpLabel (page, slot.amountsLabel, "Destination Amounts", rowX, amountsLabelY);
@@ -61,23 +62,24 @@ ModMatrixControls::ModMatrixControls (PatchManager* manager, int firstSlot, cons
         {
             auto& route = slot.routes[(size_t) r];
             const int y = firstRouteY + r * routeSpacing;
+            const int destinationParameter = slotStart + firstRouteOffset + 2 * r;
+            const int amountParameter = destinationParameter + 1;
 
             fillSelector (route.destination, modDestinationNames, numModDestinationNames);
             route.destination.setBounds (rowX, y + labelHeight, rowWidth, rowHeight);
-            route.destination.addListener (&comboBoxListener);
             page.addAndMakeVisible (route.destination);
+            bindings.addSelector (route.destination, destinationParameter);
 
             setUpLabel (page, route.destinationLabel, "Destination Agent " + juce::String (r + 1), rowX, y);
 
             route.amount.setSliderStyle (juce::Slider::LinearHorizontal);
             route.amount.setTextBoxStyle (juce::Slider::TextBoxRight, false, 44, rowHeight);
-            const auto amountParameter = (size_t) (firstParameter + section * modMatrixSlotSize + firstRouteOffset + 2 * r + 1);
-            route.amount.setRange (-amountCentre, parameterMaximums[amountParameter] - amountCentre, 1.0);
+            route.amount.setRange (-amountCentre, parameterMaximums[(size_t) amountParameter] - amountCentre, 1.0);
             route.amount.setValue (0.0, juce::dontSendNotification);
             route.amount.setDoubleClickReturnValue (true, 0.0);
             route.amount.setBounds (rowX, y + labelHeight + rowHeight + 4, rowWidth, rowHeight);
-            route.amount.addListener (&sliderListener);
             page.addAndMakeVisible (route.amount);
+            bindings.addSlider (route.amount, amountParameter, amountCentre);
         }
     }
 
@@ -90,72 +92,8 @@ ModMatrixControls::ModMatrixControls (PatchManager* manager, int firstSlot, cons
 
 void ModMatrixControls::showParameter (int parameter, int value)
 {
-    const int index = parameter - firstParameter;
-
-    if (! juce::isPositiveAndBelow (index, parametersPerPage))
-        return;
-
-    auto& slot = slots[(size_t) (index / modMatrixSlotSize)];
-    const int offset = index % modMatrixSlotSize;
-
-    if (offset == sourceOffset)
-    {
-        slot.source.setSelectedItemIndex (value, juce::dontSendNotification);
-        return;
-    }
-
-    auto& route = slot.routes[(size_t) ((offset - firstRouteOffset) / 2)];
-
-    if ((offset - firstRouteOffset) % 2 == 0)
-        route.destination.setSelectedItemIndex (value, juce::dontSendNotification);
-    else
-        route.amount.setValue (value - amountCentre, juce::dontSendNotification);
-}
-
-void ModMatrixControls::comboBoxChanged (juce::ComboBox* box)
-{
-    const int value = box->getSelectedItemIndex();
-
-    // A box without a selection has no value to send.
-    if (value < 0)
-        return;
-
-    for (int section = 0; section < slotsPerPage; ++section)
-    {
-        auto& slot = slots[(size_t) section];
-        const int slotStart = firstParameter + section * modMatrixSlotSize;
-
-        if (box == &slot.source)
-        {
-            patchManager->setParameter (slotStart + sourceOffset, value, false);
-            return;
-        }
-
-        for (int r = 0; r < routesPerSlot; ++r)
-        {
-            if (box == &slot.routes[(size_t) r].destination)
-            {
-                patchManager->setParameter (slotStart + firstRouteOffset + 2 * r, value, false);
-                return;
-            }
-        }
-    }
-}
-
-void ModMatrixControls::sliderValueChanged (juce::Slider* slider)
-{
-    for (int section = 0; section < slotsPerPage; ++section)
-    {
-        for (int r = 0; r < routesPerSlot; ++r)
-        {
-            if (slider == &routeOf (section, r).amount)
-            {
-                patchManager->setParameter (firstParameter + section * modMatrixSlotSize + firstRouteOffset + 2 * r + 1,
-                                            (int) slider->getValue() + amountCentre, false);
-                return;
-            }
-        }
-    }
+    if (juce::isPositiveAndBelow (parameter - firstParameter, parametersPerPage))
+        bindings.show (parameter, value);
 }
 
 void ModMatrixControls::buttonClicked (juce::Button* button)

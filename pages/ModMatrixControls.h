@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ParameterBindings.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -9,7 +11,7 @@ class PatchManager;
 /** What the two modulation-matrix pages have in common: three matrix slots, each a source
     selector and three destination selectors with their amounts, and the "Clean All Routes"
     button. A page owns one of these, places it on itself with its own listeners, and hands it
-    its display calls and listener callbacks; the pages differ only in their first slot and
+    its display calls and the button's clicks; the pages differ only in their first slot and
     in the button's tooltip.
 
     Selectors address their items by index, the parameter value itself; amounts show the value
@@ -23,17 +25,14 @@ public:
 
     /** firstSlot counts from 1: slot k of the matrix starts at parameter 105 + 7 (k - 1). */
     ModMatrixControls (PatchManager* patchManager, int firstSlot, const juce::String& buttonTooltip,
-                       juce::Component& page, juce::Slider::Listener& sliderListener,
-                       juce::Button::Listener& buttonListener, juce::ComboBox::Listener& comboBoxListener);
+                       juce::Component& page, juce::Button::Listener& buttonListener);
 
     /** The control of one of the page's parameters, set without notification; the value is
         taken as it is, the page clamps it first. Other parameters are ignored. */
     void showParameter (int parameter, int value);
 
-    /** The page's callbacks: a control of these slots writes its parameter and sends it;
-        anything else is ignored. */
-    void comboBoxChanged (juce::ComboBox* box);
-    void sliderValueChanged (juce::Slider* slider);
+    /** The page's button callback: the clean button tidies the matrix; anything else is
+        ignored. The selectors and sliders write their parameters themselves. */
     void buttonClicked (juce::Button* button);
 
     int getFirstParameter() const noexcept { return firstParameter; }
@@ -70,6 +69,7 @@ private:
     int firstParameter;
     std::array<Slot, (size_t) slotsPerPage> slots;
     juce::TextButton cleanButton;
+    ParameterBindings bindings;
 
     JUCE_DECLARE_NON_COPYABLE (ModMatrixControls)
 };

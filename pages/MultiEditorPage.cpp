@@ -83,7 +83,8 @@ namespace
 }
 
 MultiEditorPage::MultiEditorPage (MultiManager* manager)
-    : bankList (this, manager), multiManager (manager)
+    : bankList (this, manager), multiManager (manager),
+      bindings ([this] (int binding, int value) { writePartField (binding / numFields, binding % numFields, value); })
 {
     setCtrlKeyReader (nullptr);
 
@@ -149,12 +150,11 @@ void MultiEditorPage::buildPart (int part)
     {
         auto& button = block.lineOutputButtons[(size_t) k];
         button.setButtonText (lineOutputTexts[k]);
-        button.setRadioGroupId (part + 1);
         button.setBounds (lineOutputLeft + (k % 2) * lineOutputButtonWidth,
                           top + 2 * captionHeight + 8 + (k / 2) * lineOutputButtonHeight,
                           lineOutputButtonWidth, lineOutputButtonHeight);
-        button.addListener (this);
         addAndMakeVisible (button);
+        bindings.addRadio (button, bindingOf (part, MultiRecord::lineOutput), k);
     }
 
     for (int field = MultiRecord::midiChannel; field <= upKeyField; ++field)
@@ -168,8 +168,8 @@ void MultiEditorPage::buildPart (int part)
         // range would rewrite any multi holding a value beyond it.
         slider->setRange (-offsetOf (field), highestStoredValue - offsetOf (field), 1.0);
         slider->setBounds (left, top + captionHeight, sliderWidth, sliderHeight);
-        slider->addListener (this);
         addAndMakeVisible (slider);
+        bindings.addSlider (*slider, bindingOf (part, field), offsetOf (field));
 
         setUpCaption (*this, block.sliderCaptions[(size_t) field - 1], sliderCaptionTexts[field - 1],
                       { left, top, sliderWidth, captionHeight });
@@ -190,33 +190,15 @@ void MultiEditorPage::buildPart (int part)
         toggle.setButtonText (toggleTexts[i]);
         toggle.setBounds (isReceive ? receiveLeft : fxLeft, top + captionHeight + 2 + row * toggleHeight,
                           isReceive ? receiveGroupWidth : fxGroupWidth, toggleHeight);
-        toggle.addListener (this);
         addAndMakeVisible (toggle);
+        bindings.addToggle (toggle, bindingOf (part, firstToggleField + i));
     }
 }
 
 void MultiEditorPage::showPartSilently (int part)
 {
-    auto& block = parts[(size_t) part];
-
     for (int field = 0; field < numFields; ++field)
-    {
-        const int value = multiEditBuffer.get (part, field);
-
-        if (field == MultiRecord::lineOutput)
-        {
-            for (int k = 0; k < numLineOutputs; ++k)
-                block.lineOutputButtons[(size_t) k].setToggleState (k == value, juce::dontSendNotification);
-        }
-        else if (auto* slider = sliderOf (block, field))
-        {
-            slider->setValue (value - offsetOf (field), juce::dontSendNotification);
-        }
-        else
-        {
-            block.partToggles[(size_t) (field - firstToggleField)].setToggleState (value != 0, juce::dontSendNotification);
-        }
-    }
+        bindings.show (bindingOf (part, field), multiEditBuffer.get (part, field));
 }
 
 juce::Slider* MultiEditorPage::sliderOf (PartBlock& block, int field) noexcept
@@ -248,24 +230,8 @@ void MultiEditorPage::setCtrlKeyReader (std::function<bool()> reader)
 //==============================================================================
 void MultiEditorPage::setPartControl (int part, int field, int value)
 {
-    if (! MultiRecord::isValid (part, field))
-        return;
-
-    auto& block = parts[(size_t) part];
-
-    if (field == MultiRecord::lineOutput)
-    {
-        for (int k = 0; k < numLineOutputs; ++k)
-            block.lineOutputButtons[(size_t) k].setToggleState (k == value, juce::dontSendNotification);
-    }
-    else if (auto* slider = sliderOf (block, field))
-    {
-        slider->setValue (value - offsetOf (field), juce::sendNotificationAsync);
-    }
-    else
-    {
-        block.partToggles[(size_t) (field - firstToggleField)].setToggleState (value != 0, juce::dontSendNotification);
-    }
+    if (MultiRecord::isValid (part, field))
+        bindings.show (bindingOf (part, field), value, juce::sendNotificationAsync);
 }
 
 void MultiEditorPage::setCommitEnabled (bool shouldBeEnabled)
@@ -285,39 +251,27 @@ void MultiEditorPage::loadMultiFile (const juce::String& path)
 }
 
 //==============================================================================
-void MultiEditorPage::sliderValueChanged (juce::Slider* slider)
+void MultiEditorPage::writePartField (int part, int field, int value)
 {
-    for (int part = 0; part < numParts; ++part)
+    auto& block = parts[(size_t) part];
+    const int lowKey = (int) block.lowKeySlider.getValue();
+    const int upKey = (int) block.upKeySlider.getValue();
+
+    // The low key never goes above the up key: the slider is put back and its own
+    // notification sends the corrected value.
+    if (field == lowKeyField && value > upKey)
     {
-        auto& block = parts[(size_t) part];
-
-        for (int field = MultiRecord::midiChannel; field <= upKeyField; ++field)
-        {
-            if (sliderOf (block, field) != slider)
-                continue;
-
-            const int v = (int) slider->getValue();
-            const int lowKey = (int) block.lowKeySlider.getValue();
-            const int upKey = (int) block.upKeySlider.getValue();
-
-            // The low key never goes above the up key: the slider is put back and its own
-            // notification sends the corrected value.
-            if (field == lowKeyField && v > upKey)
-            {
-                block.lowKeySlider.setValue (upKey, juce::sendNotificationAsync);
-                return;
-            }
-
-            if (field == upKeyField && v < lowKey)
-            {
-                block.upKeySlider.setValue (lowKey, juce::sendNotificationAsync);
-                return;
-            }
-
-            multiManager->setPartParameter (part, field, v + offsetOf (field), false);
-            return;
-        }
+        block.lowKeySlider.setValue (upKey, juce::sendNotificationAsync);
+        return;
     }
+
+    if (field == upKeyField && value < lowKey)
+    {
+        block.upKeySlider.setValue (lowKey, juce::sendNotificationAsync);
+        return;
+    }
+
+    multiManager->setPartParameter (part, field, value, false);
 }
 
 void MultiEditorPage::buttonClicked (juce::Button* button)
@@ -378,35 +332,6 @@ void MultiEditorPage::buttonClicked (juce::Button* button)
             bankList.repaint();
         }
     }
-    else
-    {
-        for (int part = 0; part < numParts; ++part)
-        {
-            auto& block = parts[(size_t) part];
-
-            for (int k = 0; k < numLineOutputs; ++k)
-            {
-                // The button its radio group switched off reports a click too: only the
-                // clicked one, which a click always leaves on, stands for the new output.
-                if (button == &block.lineOutputButtons[(size_t) k])
-                {
-                    if (button->getToggleState())
-                        multiManager->setPartParameter (part, MultiRecord::lineOutput, k, false);
-
-                    return;
-                }
-            }
-
-            for (int i = 0; i < numToggles; ++i)
-            {
-                if (button == &block.partToggles[(size_t) i])
-                {
-                    multiManager->setPartParameter (part, firstToggleField + i, button->getToggleState() ? 1 : 0, false);
-                    return;
-                }
-            }
-        }
-    }
 }
 
 void MultiEditorPage::onGetAllConfirmed (bool ok, MultiEditorPage* page)
@@ -432,23 +357,21 @@ void MultiEditorPage::resized()
 //==============================================================================
 juce::ToggleButton* MultiEditorPage::getLineOutputButton (int part, int output) noexcept
 {
-    if (! juce::isPositiveAndBelow (part, numParts) || ! juce::isPositiveAndBelow (output, numLineOutputs))
+    if (! MultiRecord::isValid (part, MultiRecord::lineOutput))
         return nullptr;
 
-    return &parts[(size_t) part].lineOutputButtons[(size_t) output];
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (bindingOf (part, MultiRecord::lineOutput), output));
 }
 
 juce::Slider* MultiEditorPage::getPartSlider (int part, int field) noexcept
 {
-    return juce::isPositiveAndBelow (part, numParts) ? sliderOf (parts[(size_t) part], field) : nullptr;
+    return MultiRecord::isValid (part, field) ? bindings.getSlider (bindingOf (part, field)) : nullptr;
 }
 
 juce::ToggleButton* MultiEditorPage::getPartToggle (int part, int field) noexcept
 {
-    if (! juce::isPositiveAndBelow (part, numParts) || ! juce::isPositiveAndBelow (field - firstToggleField, numToggles))
-        return nullptr;
-
-    return &parts[(size_t) part].partToggles[(size_t) (field - firstToggleField)];
+    return MultiRecord::isValid (part, field) ? dynamic_cast<juce::ToggleButton*> (bindings.getToggle (bindingOf (part, field)))
+                                              : nullptr;
 }
 
 juce::Label* MultiEditorPage::getPartTitle (int part) noexcept

@@ -4,6 +4,7 @@
 #include "pages/MidiChannelSlider.h"
 #include "pages/MultiBankList.h"
 #include "pages/NoteSlider.h"
+#include "pages/ParameterBindings.h"
 #include "pages/PatchBankSlider.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -19,7 +20,6 @@ class MultiManager;
 
     It registers itself as the MultiManager's page for its lifetime. */
 class MultiEditorPage : public juce::Component,
-                        private juce::Slider::Listener,
                         private juce::Button::Listener,
                         public MultiEditorView
 {
@@ -85,8 +85,11 @@ private:
         juce::Label receiveCaption, fxCaption;
     };
 
-    void sliderValueChanged (juce::Slider*) override;
     void buttonClicked (juce::Button*) override;
+
+    /** Part fields are bound as parameter part x numFields + field. */
+    static int bindingOf (int part, int field) noexcept { return part * numFields + field; }
+    void writePartField (int part, int field, int value);
 
     static void onGetAllConfirmed (bool ok, MultiEditorPage* page);
     static void onPutAllConfirmed (bool ok, MultiEditorPage* page);
@@ -103,6 +106,7 @@ private:
     juce::TextButton loadButton, saveButton, getButton, putButton, commitButton, deleteButton;
 
     std::array<PartBlock, numParts> parts;
+    ParameterBindings bindings;
 
     std::function<bool()> isCtrlHeld;
 

@@ -8,18 +8,14 @@
 
 namespace
 {
+    const OscillatorGroupEditorPage::GroupParameters group1Parameters { 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 };
+    const OscillatorGroupEditorPage::GroupParameters group2Parameters { 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47 };
+
     constexpr int noiseLevelParameter = 7;
     constexpr int hypersawIntensityParameter = 9;
     constexpr int hypersawSpreadParameter = 10;
-    constexpr int coarseTune1Parameter = 20;
-    constexpr int subOscBits1Parameter = 26;
-    constexpr int waveGroup1Parameter = 28;
-    constexpr int waveNumber1Parameter = 29;
     constexpr int wt2FmAmountParameter = 32;
-    constexpr int coarseTune2Parameter = 35;
-    constexpr int subOscBits2Parameter = 42;
-    constexpr int waveGroup2Parameter = 44;
-    constexpr int waveNumber2Parameter = 45;
+    constexpr int fineTune2Parameter = 36;
     constexpr int hardSyncParameter = 48;
     constexpr int hypersawSubOscParameter = 49;
 
@@ -28,14 +24,10 @@ namespace
     constexpr int coarseTuneOffset = 24;
     constexpr int centredOffset = 64;
 
-    /** Bits 0-1 of the sub-oscillator byte and its bit 2. */
-    constexpr int subOscLowBits = 3;
-    constexpr int subOscHighBit = 4;
-
-    constexpr int section1ShapeRadioGroup = 1001;
-    constexpr int section1TuningRadioGroup = 1002;
-    constexpr int section2ShapeRadioGroup = 2001;
-    constexpr int section2TuningRadioGroup = 2002;
+    /** The sub-oscillator byte: the shape in bits 0-1, the tuning in bit 2. */
+    constexpr int subOscShapeBits = 3;
+    constexpr int subOscTuningBit = 4;
+    constexpr int subOscRootMode = subOscTuningBit;
 
     //==============================================================================
     // Layout. Captions sit under their controls; each section has two rows.
@@ -111,96 +103,64 @@ const std::array<int, OscillatorGroupEditorPage::numWaveGroups> OscillatorGroupE
 
 //==============================================================================
 OscillatorGroupEditorPage::OscillatorGroupEditorPage (PatchManager* manager)
-    : patchManager (manager)
+    : patchManager (manager),
+      bindings ([this] (int parameter, int value) { write (parameter, value); }),
+      group1 (group1Parameters),
+      group2 (group2Parameters)
 {
     jassert (patchManager != nullptr);
 
-    wave1 = { subOscBits1Parameter, waveGroup1Parameter, waveNumber1Parameter, &group1SubOscBits,
-              { &subOscShape1[0], &subOscShape1[1], &subOscShape1[2], &subOscShape1[3], &subOscTuning1[0], &subOscTuning1[1] },
-              &waveGroup1, &waveNumber1, &wavePicture1, &previousWave1, &nextWave1 };
-    wave2 = { subOscBits2Parameter, waveGroup2Parameter, waveNumber2Parameter, &group2SubOscBits,
-              { &subOscShape2[0], &subOscShape2[1], &subOscShape2[2], &subOscShape2[3], &subOscTuning2[0], &subOscTuning2[1] },
-              &waveGroup2, &waveNumber2, &wavePicture2, &previousWave2, &nextWave2 };
+    group1.box.setText ("Oscillator Group 1");
+    addSection (group1);
+    addSlider (auxLevel, noiseLevelParameter, 0, "Aux Osc\nLevel");
+    addSlider (wt2FmAmount, wt2FmAmountParameter, 0, "WT2 FM\nAmount");
+    addToggle (hardSync, hardSyncCaption, hardSyncParameter, "Hard\nSync");
+    addSlider (hypersawIntensity, hypersawIntensityParameter, 0, "Hypersaw\nIntensity");
+    addSlider (hypersawSpread, hypersawSpreadParameter, 0, "Hypersaw\nSpread");
+    addToggle (hypersawSubOsc, hypersawSubOscCaption, hypersawSubOscParameter, "Hypersaw\nSub Oscillator");
 
-    addAndMakeVisible (section1Box);
-    addSlider (coarseTune1, coarseTune1Caption, coarseTune1Parameter, coarseTuneOffset, "Coarse\nTune");
-    addSlider (sawtoothLevel1, sawtoothLevel1Caption, 21, 0, "Sawtooth\nLevel");
-    addSlider (pulseLevel1, pulseLevel1Caption, 23, 0, "Pulse\nLevel");
-    addSlider (auxLevel, auxLevelCaption, noiseLevelParameter, 0, "Aux Osc\nLevel");
-    addSlider (wavetableLevel1, wavetableLevel1Caption, 22, 0, "Wavetable\nLevel");
-    addSlider (pulseWidth1, pulseWidth1Caption, 24, 0, "Pulse\nWidth");
-    addSlider (lfo2ToWidth1, lfo2ToWidth1Caption, 31, 0, "LFO2 to\nWidth");
-    addSlider (wt2FmAmount, wt2FmAmountCaption, wt2FmAmountParameter, 0, "WT2 FM\nAmount");
-    addSlider (lfo1ToPitch1, lfo1ToPitch1Caption, 30, 0, "LFO1 to\nPitch");
-    addAndMakeVisible (hardSync);
-    hardSync.addListener (this);
-    addCaption (hardSyncCaption, "Hard\nSync");
-    addSlider (subOscLevel1, subOscLevel1Caption, 25, 0, "Sub Osc\nLevel");
-    addSlider (subOscDetune1, subOscDetune1Caption, 27, centredOffset, "Sub Osc\nDetune");
-    addSection (1);
-    addSlider (hypersawIntensity, hypersawIntensityCaption, hypersawIntensityParameter, 0, "Hypersaw\nIntensity");
-    addSlider (hypersawSpread, hypersawSpreadCaption, hypersawSpreadParameter, 0, "Hypersaw\nSpread");
-    addAndMakeVisible (hypersawSubOsc);
-    hypersawSubOsc.addListener (this);
-    addCaption (hypersawSubOscCaption, "Hypersaw\nSub Oscillator");
-
-    addAndMakeVisible (section2Box);
-    addSlider (coarseTune2, coarseTune2Caption, coarseTune2Parameter, coarseTuneOffset, "Coarse\nTune");
-    addSlider (sawtoothLevel2, sawtoothLevel2Caption, 37, 0, "Sawtooth\nLevel");
-    addSlider (pulseLevel2, pulseLevel2Caption, 39, 0, "Pulse\nLevel");
-    addSlider (wavetableLevel2, wavetableLevel2Caption, 38, 0, "Wavetable\nLevel");
-    addSlider (pulseWidth2, pulseWidth2Caption, 40, 0, "Pulse\nWidth");
-    addSlider (lfo2ToWidth2, lfo2ToWidth2Caption, 47, 0, "LFO2 to\nWidth");
-    addSlider (lfo1ToPitch2, lfo1ToPitch2Caption, 46, 0, "LFO1 to\nPitch");
-    addSlider (fineTune2, fineTune2Caption, 36, centredOffset, "Fine\nTune");
-    addSlider (subOscLevel2, subOscLevel2Caption, 41, 0, "Sub Osc\nLevel");
-    addSlider (subOscDetune2, subOscDetune2Caption, 43, centredOffset, "Sub Osc\nDetune");
-    addSection (2);
+    group2.box.setText ("Oscillator Group 2");
+    addSection (group2);
+    addSlider (fineTune2, fineTune2Parameter, centredOffset, "Fine\nTune");
 
     // Row 1 of each section; the first group's LFO1-to-pitch slider is placed by the layout switch.
-    const std::array<juce::Slider*, 7> row1Section1 { &coarseTune1, &sawtoothLevel1, &pulseLevel1, &auxLevel,
-                                                      &wavetableLevel1, &pulseWidth1, &lfo2ToWidth1 };
-    const std::array<juce::Slider*, 8> row1Section2 { &coarseTune2, &sawtoothLevel2, &pulseLevel2, &wavetableLevel2,
-                                                      &pulseWidth2, &lfo2ToWidth2, &lfo1ToPitch2, &fineTune2 };
+    const std::array<CaptionedSlider*, 7> row1Section1 { &group1.coarseTune, &group1.sawtoothLevel, &group1.pulseLevel,
+                                                         &auxLevel, &group1.wavetableLevel, &group1.pulseWidth,
+                                                         &group1.lfo2ToWidth };
+    const std::array<CaptionedSlider*, 8> row1Section2 { &group2.coarseTune, &group2.sawtoothLevel, &group2.pulseLevel,
+                                                         &group2.wavetableLevel, &group2.pulseWidth, &group2.lfo2ToWidth,
+                                                         &group2.lfo1ToPitch, &fineTune2 };
 
     const auto section1Top = twoGroupSection1Bounds.getY();
     const auto section2Top = twoGroupSection1Bounds.getBottom() + sectionGap;
-    section2Box.setBounds (twoGroupSection1Bounds.withY (section2Top));
+    group2.box.setBounds (twoGroupSection1Bounds.withY (section2Top));
 
     for (size_t i = 0; i < row1Section1.size(); ++i)
-        placeWithCaption (*row1Section1[i], *findSlider (row1Section1[i])->caption,
+        placeWithCaption (row1Section1[i]->slider, row1Section1[i]->caption,
                           { column ((int) i), section1Top + row1Top, sliderWidth, sliderHeight }, section1Top + row1CaptionTop);
 
     for (size_t i = 0; i < row1Section2.size(); ++i)
     {
         const auto x = i < row1Section1.size() ? column ((int) i) : twoGroupLfo1ToPitchBounds.getX();
-        placeWithCaption (*row1Section2[i], *findSlider (row1Section2[i])->caption,
+        placeWithCaption (row1Section2[i]->slider, row1Section2[i]->caption,
                           { x, section2Top + row1Top, sliderWidth, sliderHeight }, section2Top + row1CaptionTop);
     }
 
     const auto afterLfo1ToPitch = twoGroupLfo1ToPitchBounds.getRight();
-    placeWithCaption (wt2FmAmount, wt2FmAmountCaption, { afterLfo1ToPitch, section1Top + row1Top, sliderWidth, sliderHeight },
-                      section1Top + row1CaptionTop);
+    placeWithCaption (wt2FmAmount.slider, wt2FmAmount.caption,
+                      { afterLfo1ToPitch, section1Top + row1Top, sliderWidth, sliderHeight }, section1Top + row1CaptionTop);
     placeWithCaption (hardSync, hardSyncCaption, { afterLfo1ToPitch + sliderPitch + 20, section1Top + row1Top + 28, 40, 24 },
                       section1Top + row1CaptionTop);
     hardSyncCaption.setBounds (hardSyncCaption.getBounds().withSizeKeepingCentre (sliderWidth + 8, captionHeight));
 
-    placeWithCaption (subOscLevel1, subOscLevel1Caption, { column (0), section1Top + row2Top, sliderWidth, sliderHeight },
-                      section1Top + row2CaptionTop);
-    placeWithCaption (subOscDetune1, subOscDetune1Caption, { column (1), section1Top + row2Top, sliderWidth, sliderHeight },
-                      section1Top + row2CaptionTop);
-    placeWithCaption (subOscLevel2, subOscLevel2Caption, { column (0), section2Top + row2Top, sliderWidth, sliderHeight },
-                      section2Top + row2CaptionTop);
-    placeWithCaption (subOscDetune2, subOscDetune2Caption, { column (1), section2Top + row2Top, sliderWidth, sliderHeight },
-                      section2Top + row2CaptionTop);
-    placeSection (1, section1Top);
-    placeSection (2, section2Top);
+    placeSection (group1, section1Top);
+    placeSection (group2, section2Top);
 
     // The hypersaw controls take the places of the first group's level sliders.
-    placeWithCaption (hypersawIntensity, hypersawIntensityCaption, { column (1), section1Top + row1Top, sliderWidth, sliderHeight },
-                      section1Top + row1CaptionTop);
-    placeWithCaption (hypersawSpread, hypersawSpreadCaption, { column (2), section1Top + row1Top, sliderWidth, sliderHeight },
-                      section1Top + row1CaptionTop);
+    placeWithCaption (hypersawIntensity.slider, hypersawIntensity.caption,
+                      { column (1), section1Top + row1Top, sliderWidth, sliderHeight }, section1Top + row1CaptionTop);
+    placeWithCaption (hypersawSpread.slider, hypersawSpread.caption,
+                      { column (2), section1Top + row1Top, sliderWidth, sliderHeight }, section1Top + row1CaptionTop);
     // "Sub Oscillator" on one line needs a smaller font to fit between the LFO1-to-pitch
     // caption and the edge of the hypersaw box.
     placeWithCaption (hypersawSubOsc, hypersawSubOscCaption, { hypersawLfo1ToPitchBounds.getRight() + 22, section1Top + row1Top + 28, 40, 24 },
@@ -210,28 +170,30 @@ OscillatorGroupEditorPage::OscillatorGroupEditorPage (PatchManager* manager)
 
     // What each layout shows: the coarse tune and LFO1-to-pitch sliders of the first group
     // serve both layouts.
-    section2Components = waveComponents (2);
-    section2Components.push_back (&section2Box);
+    const auto addSliders = [] (std::vector<juce::Component*>& list, std::initializer_list<CaptionedSlider*> sliders)
+    {
+        for (auto* control : sliders)
+        {
+            list.push_back (&control->slider);
+            list.push_back (&control->caption);
+        }
+    };
 
-    firstGroupComponents = waveComponents (1);
+    section2Components = waveComponents (group2);
+    section2Components.push_back (&group2.box);
+    addSliders (section2Components, { &group2.coarseTune, &group2.sawtoothLevel, &group2.pulseLevel, &group2.wavetableLevel,
+                                      &group2.pulseWidth, &group2.lfo2ToWidth, &group2.lfo1ToPitch, &fineTune2,
+                                      &group2.subOscLevel, &group2.subOscDetune });
+
+    firstGroupComponents = waveComponents (group1);
     firstGroupComponents.push_back (&hardSync);
     firstGroupComponents.push_back (&hardSyncCaption);
+    addSliders (firstGroupComponents, { &group1.sawtoothLevel, &group1.pulseLevel, &auxLevel, &group1.wavetableLevel,
+                                        &group1.pulseWidth, &group1.lfo2ToWidth, &wt2FmAmount, &group1.subOscLevel,
+                                        &group1.subOscDetune });
 
     hypersawComponents = { &hypersawSubOsc, &hypersawSubOscCaption };
-
-    for (const auto& entry : parameterSliders)
-    {
-        const auto p = entry.parameter;
-        auto& list = p >= coarseTune2Parameter ? section2Components
-                   : (p == hypersawIntensityParameter || p == hypersawSpreadParameter) ? hypersawComponents
-                                                                                       : firstGroupComponents;
-
-        if (entry.slider != &coarseTune1 && entry.slider != &lfo1ToPitch1)
-        {
-            list.push_back (entry.slider);
-            list.push_back (entry.caption);
-        }
-    }
+    addSliders (hypersawComponents, { &hypersawIntensity, &hypersawSpread });
 
     setHypersawMode (0);
     setSize (pageWidth, pageHeight);
@@ -251,102 +213,119 @@ void OscillatorGroupEditorPage::addCaption (juce::Label& caption, const juce::St
     addAndMakeVisible (caption);
 }
 
-void OscillatorGroupEditorPage::addSlider (juce::Slider& slider, juce::Label& caption, int parameter, int offset,
-                                           const juce::String& text)
+void OscillatorGroupEditorPage::addSlider (CaptionedSlider& control, int parameter, int offset, const juce::String& text)
 {
+    auto& slider = control.slider;
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, textBoxWidth, textBoxHeight);
     slider.setRange (parameterMinimums[(size_t) parameter] - offset, parameterMaximums[(size_t) parameter] - offset, 1.0);
-    slider.addListener (this);
     addAndMakeVisible (slider);
-    addCaption (caption, text);
-    parameterSliders.push_back ({ parameter, offset, &slider, &caption });
+    addCaption (control.caption, text);
+    bindings.addSlider (slider, parameter, offset);
+    bindings.addCaption (control.caption, parameter);
 }
 
-/** The sub-oscillator and wave controls of a section. */
-void OscillatorGroupEditorPage::addSection (int section)
+void OscillatorGroupEditorPage::addToggle (juce::ToggleButton& toggle, juce::Label& caption, int parameter,
+                                           const juce::String& text)
 {
-    auto& controls = waveControls (section);
-    auto& shapeCaption = getSubOscShapeCaption (section);
-    auto& tuningCaption = getSubOscTuningCaption (section);
-    const auto shapeGroup = section == 1 ? section1ShapeRadioGroup : section2ShapeRadioGroup;
-    const auto tuningGroup = section == 1 ? section1TuningRadioGroup : section2TuningRadioGroup;
-    const juce::StringArray buttonTexts { "Triangle", "Sawtooth", "Shape 3", "Shape 4", "Sub Mode", "Root Mode" };
+    addAndMakeVisible (toggle);
+    addCaption (caption, text);
+    bindings.addToggle (toggle, parameter);
+    bindings.addCaption (caption, parameter);
+}
 
-    for (size_t i = 0; i < controls.subOscButtons.size(); ++i)
+void OscillatorGroupEditorPage::addSection (Section& section)
+{
+    const auto& p = section.parameters;
+
+    addAndMakeVisible (section.box);
+    addSlider (section.coarseTune, p.coarseTune, coarseTuneOffset, "Coarse\nTune");
+    addSlider (section.sawtoothLevel, p.sawtoothLevel, 0, "Sawtooth\nLevel");
+    addSlider (section.pulseLevel, p.pulseLevel, 0, "Pulse\nLevel");
+    addSlider (section.wavetableLevel, p.wavetableLevel, 0, "Wavetable\nLevel");
+    addSlider (section.pulseWidth, p.pulseWidth, 0, "Pulse\nWidth");
+    addSlider (section.lfo2ToWidth, p.lfo2ToWidth, 0, "LFO2 to\nWidth");
+    addSlider (section.lfo1ToPitch, p.lfo1ToPitch, 0, "LFO1 to\nPitch");
+    addSlider (section.subOscLevel, p.subOscLevel, 0, "Sub Osc\nLevel");
+    addSlider (section.subOscDetune, p.subOscDetune, centredOffset, "Sub Osc\nDetune");
+
+    // The six buttons set the two fields of one byte: four shapes, then sub and root tuning.
+    const std::array<const char*, 6> buttonTexts { "Triangle", "Sawtooth", "Shape 3", "Shape 4", "Sub Mode", "Root Mode" };
+    const std::array<int, 6> buttonValues { 0, 1, 2, 3, 0, subOscRootMode };
+
+    for (size_t i = 0; i < section.subOscButtons.size(); ++i)
     {
-        auto& button = *controls.subOscButtons[i];
-        button.setButtonText (buttonTexts[(int) i]);
-        button.setRadioGroupId (i < 4 ? shapeGroup : tuningGroup);
-
-        // The page switches the buttons itself: a framework radio group would notify the
-        // button it switches off, which would send the old bits before the new ones.
-        button.setClickingTogglesState (false);
-        button.addListener (this);
+        auto& button = section.subOscButtons[i];
+        button.setButtonText (buttonTexts[i]);
         addAndMakeVisible (button);
-
-        if (i == 3)
-            addCaption (shapeCaption, "Sub Osc Shape");
+        bindings.addRadio (button, p.subOscBits, buttonValues[i], i < 4 ? subOscShapeBits : subOscTuningBit);
     }
 
-    addCaption (tuningCaption, "Sub Osc Tuning");
+    addCaption (section.subOscShapeCaption, "Sub Osc Shape");
+    addCaption (section.subOscTuningCaption, "Sub Osc Tuning");
 
-    auto& waveGroup = *controls.waveGroup;
+    auto& waveGroup = section.waveGroup;
     waveGroup.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     waveGroup.setTextBoxStyle (juce::Slider::TextBoxBelow, true, waveGroupTextBoxWidth, textBoxHeight);
     waveGroup.setRange (0.0, numWaveGroups - 1, 1.0);
-    waveGroup.addListener (this);
     addAndMakeVisible (waveGroup);
-    addCaption (section == 1 ? waveGroup1Caption : waveGroup2Caption, "Wavetable\nGroup");
+    addCaption (section.waveGroupCaption, "Wavetable\nGroup");
+    bindings.addSlider (waveGroup, p.waveGroup);
+    bindings.addCaption (section.waveGroupCaption, p.waveGroup);
 
-    auto& waveNumber = *controls.waveNumber;
+    auto& waveNumber = section.waveNumber.slider;
     waveNumber.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     waveNumber.setTextBoxStyle (juce::Slider::TextBoxBelow, false, textBoxWidth, textBoxHeight);
-    waveNumber.addListener (this);
     addAndMakeVisible (waveNumber);
-    addCaption (section == 1 ? waveNumber1Caption : waveNumber2Caption, "Wavetable\nNumber");
+    addCaption (section.waveNumber.caption, "Wavetable\nNumber");
+    bindings.addSlider (waveNumber, p.waveNumber);
+    bindings.addCaption (section.waveNumber.caption, p.waveNumber);
 
-    controls.picture->setImagePlacement (juce::RectanglePlacement::centred);
-    addAndMakeVisible (*controls.picture);
-    addCaption (getWavePictureCaption (section), "Wave\nScope");
+    section.wavePicture.setImagePlacement (juce::RectanglePlacement::centred);
+    addAndMakeVisible (section.wavePicture);
+    addCaption (section.wavePictureCaption, "Wave\nScope");
 
-    for (auto* button : { controls.previous, controls.next })
+    for (auto* button : { &section.previousWave, &section.nextWave })
     {
         button->addListener (this);
         addAndMakeVisible (*button);
     }
 
-    showWaveGroup (controls, 0);
+    showWaveGroup (section, 0);
 }
 
-void OscillatorGroupEditorPage::placeSection (int section, int top)
+void OscillatorGroupEditorPage::placeSection (Section& section, int top)
 {
-    auto& controls = waveControls (section);
+    placeWithCaption (section.subOscLevel.slider, section.subOscLevel.caption,
+                      { column (0), top + row2Top, sliderWidth, sliderHeight }, top + row2CaptionTop);
+    placeWithCaption (section.subOscDetune.slider, section.subOscDetune.caption,
+                      { column (1), top + row2Top, sliderWidth, sliderHeight }, top + row2CaptionTop);
+
     const auto x = column (2);
 
     for (int i = 0; i < 4; ++i)
-        controls.subOscButtons[(size_t) i]->setBounds (x, top + row2Top + i * radioHeight, radioWidth, radioHeight);
+        section.subOscButtons[(size_t) i].setBounds (x, top + row2Top + i * radioHeight, radioWidth, radioHeight);
 
     for (int i = 0; i < 2; ++i)
-        controls.subOscButtons[(size_t) (4 + i)]->setBounds (x + radioWidth + 6, top + row2Top + i * radioHeight, radioWidth, radioHeight);
+        section.subOscButtons[(size_t) (4 + i)].setBounds (x + radioWidth + 6, top + row2Top + i * radioHeight, radioWidth, radioHeight);
 
-    getSubOscShapeCaption (section).setBounds (x, top + row2CaptionTop, radioWidth, captionHeight);
-    getSubOscTuningCaption (section).setBounds (x + radioWidth + 6, top + row2CaptionTop, radioWidth, captionHeight);
+    section.subOscShapeCaption.setBounds (x, top + row2CaptionTop, radioWidth, captionHeight);
+    section.subOscTuningCaption.setBounds (x + radioWidth + 6, top + row2CaptionTop, radioWidth, captionHeight);
 
     const auto groupX = x + 2 * (radioWidth + 6);
-    placeWithCaption (*controls.waveGroup, section == 1 ? waveGroup1Caption : waveGroup2Caption,
+    placeWithCaption (section.waveGroup, section.waveGroupCaption,
                       { groupX, top + row2Top, waveGroupWidth, sliderHeight }, top + row2CaptionTop);
 
     const auto numberX = groupX + waveGroupWidth + 4;
-    placeWithCaption (*controls.waveNumber, section == 1 ? waveNumber1Caption : waveNumber2Caption,
+    placeWithCaption (section.waveNumber.slider, section.waveNumber.caption,
                       { numberX, top + row2Top, sliderWidth, sliderHeight }, top + row2CaptionTop);
 
     const auto pictureX = numberX + sliderWidth + 12;
-    controls.picture->setBounds (pictureX, top + row2Top + 10, waveTileSize, waveTileSize);
-    getWavePictureCaption (section).setBounds (pictureX - 16, top + row2CaptionTop, waveTileSize + 32, captionHeight);
+    section.wavePicture.setBounds (pictureX, top + row2Top + 10, waveTileSize, waveTileSize);
+    section.wavePictureCaption.setBounds (pictureX - 16, top + row2CaptionTop, waveTileSize + 32, captionHeight);
 
-    controls.previous->setBounds (pictureX + waveTileSize + 10, top + row2Top + 22, 30, 24);
-    controls.next->setBounds (pictureX + waveTileSize + 44, top + row2Top + 22, 30, 24);
+    section.previousWave.setBounds (pictureX + waveTileSize + 10, top + row2Top + 22, 30, 24);
+    section.nextWave.setBounds (pictureX + waveTileSize + 44, top + row2Top + 22, 30, 24);
 }
 
 //==============================================================================
@@ -356,37 +335,14 @@ void OscillatorGroupEditorPage::setParameterDisplay (int parameter, int value)
         return;
 
     const auto v = clampForDisplay (parameter, value);
+    bindings.show (parameter, v);
 
-    switch (parameter)
+    if (auto* section = sectionWithWave (parameter))
     {
-        case subOscBits1Parameter:   showSubOscBits (wave1, v); return;
-        case subOscBits2Parameter:   showSubOscBits (wave2, v); return;
-
-        case waveGroup1Parameter:
-        case waveGroup2Parameter:
-        {
-            auto& controls = parameter == waveGroup1Parameter ? wave1 : wave2;
-            controls.waveGroup->setValue (v, juce::dontSendNotification);
-            showWaveGroup (controls, v);
-            return;
-        }
-
-        case waveNumber1Parameter:
-        case waveNumber2Parameter:
-        {
-            auto& controls = parameter == waveNumber1Parameter ? wave1 : wave2;
-            controls.waveNumber->setValue (v, juce::dontSendNotification);
-            showWave (controls, groupShown (controls), v);
-            return;
-        }
-
-        case hardSyncParameter:        hardSync.setToggleState (v == 1, juce::dontSendNotification); return;
-        case hypersawSubOscParameter:  hypersawSubOsc.setToggleState (v == 1, juce::dontSendNotification); return;
-
-        default:
-            if (const auto* entry = findSlider (parameter))
-                entry->slider->setValue (v - entry->offset, juce::dontSendNotification);
-            return;
+        if (parameter == section->parameters.waveGroup)
+            showWaveGroup (*section, v);
+        else
+            showWave (*section, groupShown (*section), v);
     }
 }
 
@@ -403,15 +359,15 @@ void OscillatorGroupEditorPage::setHypersawMode (int value)
     for (auto* c : hypersawComponents)
         c->setVisible (hyper);
 
-    section1Box.setText (hyper ? "Hypersaw Configuration" : "Oscillator Group 1");
-    section1Box.setBounds (hyper ? hypersawSection1Bounds : twoGroupSection1Bounds);
-    lfo1ToPitch1.setBounds (hyper ? hypersawLfo1ToPitchBounds : twoGroupLfo1ToPitchBounds);
-    lfo1ToPitch1Caption.setBounds (hyper ? hypersawLfo1ToPitchCaptionBounds : twoGroupLfo1ToPitchCaptionBounds);
+    group1.box.setText (hyper ? "Hypersaw Configuration" : "Oscillator Group 1");
+    group1.box.setBounds (hyper ? hypersawSection1Bounds : twoGroupSection1Bounds);
+    group1.lfo1ToPitch.slider.setBounds (hyper ? hypersawLfo1ToPitchBounds : twoGroupLfo1ToPitchBounds);
+    group1.lfo1ToPitch.caption.setBounds (hyper ? hypersawLfo1ToPitchCaptionBounds : twoGroupLfo1ToPitchCaptionBounds);
 }
 
 void OscillatorGroupEditorPage::setNoiseOrRingModLabel (int value)
 {
-    auxLevelCaption.setText (value != 0 ? "Ring Mod\nLevel" : "Noise\nLevel", juce::dontSendNotification);
+    auxLevel.caption.setText (value != 0 ? "Ring Mod\nLevel" : "Noise\nLevel", juce::dontSendNotification);
 }
 
 juce::Rectangle<int> OscillatorGroupEditorPage::getWaveTileArea (int group, int number)
@@ -424,104 +380,50 @@ juce::Rectangle<int> OscillatorGroupEditorPage::getWaveTileArea (int group, int 
 }
 
 //==============================================================================
-void OscillatorGroupEditorPage::sliderValueChanged (juce::Slider* slider)
+void OscillatorGroupEditorPage::write (int parameter, int value)
 {
-    const auto s = (int) slider->getValue();
-
-    for (auto* controls : { &wave1, &wave2 })
+    if (auto* section = sectionWithWave (parameter))
     {
-        if (slider == controls->waveGroup)
+        if (parameter == section->parameters.waveGroup)
         {
-            showWaveGroup (*controls, s);
-            patchManager->setParameter (controls->waveGroupParameter, s, false);
-            patchManager->setParameter (controls->waveNumberParameter, 0, false);
+            // A new group starts at its first wave.
+            showWaveGroup (*section, value);
+            patchManager->setParameter (parameter, value, false);
+            patchManager->setParameter (section->parameters.waveNumber, 0, false);
             return;
         }
 
-        if (slider == controls->waveNumber)
-        {
-            showWave (*controls, groupShown (*controls), s);
-            patchManager->setParameter (controls->waveNumberParameter, s, false);
-            return;
-        }
+        showWave (*section, groupShown (*section), value);
     }
 
-    if (const auto* entry = findSlider (slider))
-        patchManager->setParameter (entry->parameter, s + entry->offset, false);
+    patchManager->setParameter (parameter, value, false);
+
+    // Hard sync and the second wavetable's FM do not go together: sync clears the FM amount.
+    if (parameter == hardSyncParameter && value == 1)
+        wt2FmAmount.slider.setValue (0.0, juce::sendNotification);
 }
 
 void OscillatorGroupEditorPage::buttonClicked (juce::Button* button)
 {
-    if (button == &hardSync)
+    for (auto* section : { &group1, &group2 })
     {
-        const auto on = hardSync.getToggleState();
-        patchManager->setParameter (hardSyncParameter, on ? 1 : 0, false);
-
-        // Hard sync and the second wavetable's FM do not go together: sync clears the FM amount.
-        if (on)
-            wt2FmAmount.setValue (0.0, juce::sendNotification);
-
-        return;
-    }
-
-    if (button == &hypersawSubOsc)
-    {
-        patchManager->setParameter (hypersawSubOscParameter, hypersawSubOsc.getToggleState() ? 1 : 0, false);
-        return;
-    }
-
-    for (auto* controls : { &wave1, &wave2 })
-    {
-        if (button == controls->previous || button == controls->next)
+        if (button == &section->previousWave || button == &section->nextWave)
         {
-            stepWave (*controls, button == controls->previous ? -1 : 1);
-            return;
-        }
-
-        for (size_t k = 0; k < controls->subOscButtons.size(); ++k)
-        {
-            if (button != controls->subOscButtons[k])
-                continue;
-
-            const auto bits = *controls->subOscBits;
-
-            if (k < 4)
-                setSubOscBits (*controls, (bits & subOscHighBit) | (int) k);
-            else
-                setSubOscBits (*controls, k == 4 ? (bits & subOscLowBits) : (bits | subOscHighBit));
-
+            stepWave (*section, button == &section->previousWave ? -1 : 1);
             return;
         }
     }
 }
 
 //==============================================================================
-void OscillatorGroupEditorPage::showSubOscBits (WaveControls& controls, int value)
+void OscillatorGroupEditorPage::showWaveGroup (Section& section, int group)
 {
-    const auto low = value & subOscLowBits;
-
-    for (int j = 0; j < 4; ++j)
-        controls.subOscButtons[(size_t) j]->setToggleState (low == j, juce::dontSendNotification);
-
-    controls.subOscButtons[4]->setToggleState ((value & subOscHighBit) == 0, juce::dontSendNotification);
-    controls.subOscButtons[5]->setToggleState ((value & subOscHighBit) != 0, juce::dontSendNotification);
-    *controls.subOscBits = value;
+    section.waveNumber.slider.setRange (0.0, waveCountOf (group) - 1, 1.0);
+    section.waveNumber.slider.setValue (0.0, juce::dontSendNotification);
+    showWave (section, group, 0);
 }
 
-void OscillatorGroupEditorPage::setSubOscBits (WaveControls& controls, int value)
-{
-    showSubOscBits (controls, value);
-    patchManager->setParameter (controls.subOscParameter, value, false);
-}
-
-void OscillatorGroupEditorPage::showWaveGroup (WaveControls& controls, int group)
-{
-    controls.waveNumber->setRange (0.0, waveCountOf (group) - 1, 1.0);
-    controls.waveNumber->setValue (0.0, juce::dontSendNotification);
-    showWave (controls, group, 0);
-}
-
-void OscillatorGroupEditorPage::showWave (WaveControls& controls, int group, int number)
+void OscillatorGroupEditorPage::showWave (Section& section, int group, int number)
 {
     // A wave number beyond its group (a patch byte the group cannot hold) shows no picture
     // rather than a wave of the next group.
@@ -533,117 +435,84 @@ void OscillatorGroupEditorPage::showWave (WaveControls& controls, int group, int
     const auto area = getWaveTileArea (group, number);
 
     if (tiles.isValid() && tiles.getBounds().contains (area) && ! area.isEmpty())
-        controls.picture->setImage (tiles.getClippedImage (area));
+        section.wavePicture.setImage (tiles.getClippedImage (area));
     else
-        controls.picture->setImage ({});
+        section.wavePicture.setImage ({});
 }
 
-void OscillatorGroupEditorPage::stepWave (WaveControls& controls, int step)
+void OscillatorGroupEditorPage::stepWave (Section& section, int step)
 {
-    const auto group = groupShown (controls);
+    const auto group = groupShown (section);
     const auto count = waveCountOf (group);
-    auto number = (int) controls.waveNumber->getValue() + step;
+    auto number = (int) section.waveNumber.slider.getValue() + step;
 
     if (number < 0)
         number = count - 1;
     else if (number >= count)
         number = 0;
 
-    controls.waveNumber->setValue (number, juce::sendNotification);
-    showWave (controls, group, number);
+    section.waveNumber.slider.setValue (number, juce::sendNotification);
+    showWave (section, group, number);
 }
 
-int OscillatorGroupEditorPage::groupShown (const WaveControls& controls)
+int OscillatorGroupEditorPage::groupShown (const Section& section)
 {
-    return (int) controls.waveGroup->getValue();
+    return (int) section.waveGroup.getValue();
 }
 
 //==============================================================================
-const OscillatorGroupEditorPage::ParameterSlider* OscillatorGroupEditorPage::findSlider (int parameter) const
+OscillatorGroupEditorPage::Section* OscillatorGroupEditorPage::sectionWithWave (int parameter) noexcept
 {
-    for (const auto& entry : parameterSliders)
-        if (entry.parameter == parameter)
-            return &entry;
+    for (auto* section : { &group1, &group2 })
+        if (parameter == section->parameters.waveGroup || parameter == section->parameters.waveNumber)
+            return section;
 
     return nullptr;
 }
 
-const OscillatorGroupEditorPage::ParameterSlider* OscillatorGroupEditorPage::findSlider (const juce::Slider* slider) const
+std::vector<juce::Component*> OscillatorGroupEditorPage::waveComponents (Section& section)
 {
-    for (const auto& entry : parameterSliders)
-        if (entry.slider == slider)
-            return &entry;
+    std::vector<juce::Component*> components;
 
-    return nullptr;
-}
-
-std::vector<juce::Component*> OscillatorGroupEditorPage::waveComponents (int section)
-{
-    auto& controls = waveControls (section);
-    std::vector<juce::Component*> components (controls.subOscButtons.begin(), controls.subOscButtons.end());
+    for (auto& button : section.subOscButtons)
+        components.push_back (&button);
 
     for (juce::Component* c : std::initializer_list<juce::Component*> {
-             &getSubOscShapeCaption (section), &getSubOscTuningCaption (section),
-             controls.waveGroup, getCaptionFor (controls.waveGroupParameter),
-             controls.waveNumber, getCaptionFor (controls.waveNumberParameter),
-             controls.picture, &getWavePictureCaption (section), controls.previous, controls.next })
+             &section.subOscShapeCaption, &section.subOscTuningCaption, &section.waveGroup, &section.waveGroupCaption,
+             &section.waveNumber.slider, &section.waveNumber.caption, &section.wavePicture, &section.wavePictureCaption,
+             &section.previousWave, &section.nextWave })
         components.push_back (c);
 
     return components;
 }
 
-OscillatorGroupEditorPage::WaveControls& OscillatorGroupEditorPage::waveControls (int section)
-{
-    return section == 1 ? wave1 : wave2;
-}
-
 juce::Slider* OscillatorGroupEditorPage::getSliderFor (int parameter)
 {
-    if (const auto* entry = findSlider (parameter))
-        return entry->slider;
-
-    for (auto* controls : { &wave1, &wave2 })
-    {
-        if (parameter == controls->waveGroupParameter)   return controls->waveGroup;
-        if (parameter == controls->waveNumberParameter)  return controls->waveNumber;
-    }
-
-    return nullptr;
+    return bindings.getSlider (parameter);
 }
 
 juce::ToggleButton* OscillatorGroupEditorPage::getToggleFor (int parameter)
 {
-    if (parameter == hardSyncParameter)        return &hardSync;
-    if (parameter == hypersawSubOscParameter)  return &hypersawSubOsc;
-    return nullptr;
+    return dynamic_cast<juce::ToggleButton*> (bindings.getToggle (parameter));
 }
 
 juce::Label* OscillatorGroupEditorPage::getCaptionFor (int parameter)
 {
-    if (const auto* entry = findSlider (parameter))
-        return entry->caption;
-
-    switch (parameter)
-    {
-        case waveGroup1Parameter:       return &waveGroup1Caption;
-        case waveNumber1Parameter:      return &waveNumber1Caption;
-        case waveGroup2Parameter:       return &waveGroup2Caption;
-        case waveNumber2Parameter:      return &waveNumber2Caption;
-        case hardSyncParameter:         return &hardSyncCaption;
-        case hypersawSubOscParameter:   return &hypersawSubOscCaption;
-        default:                        return nullptr;
-    }
+    return bindings.getCaption (parameter);
 }
 
 juce::ToggleButton& OscillatorGroupEditorPage::getSubOscButton (int section, int index)
 {
-    return *waveControls (section).subOscButtons[(size_t) juce::jlimit (0, 5, index)];
+    return sectionOf (section).subOscButtons[(size_t) juce::jlimit (0, 5, index)];
 }
 
-juce::Label& OscillatorGroupEditorPage::getSubOscShapeCaption (int section)   { return section == 1 ? subOscShape1Caption : subOscShape2Caption; }
-juce::Label& OscillatorGroupEditorPage::getSubOscTuningCaption (int section)  { return section == 1 ? subOscTuning1Caption : subOscTuning2Caption; }
-juce::ImageComponent& OscillatorGroupEditorPage::getWavePicture (int section) { return *waveControls (section).picture; }
-juce::Label& OscillatorGroupEditorPage::getWavePictureCaption (int section)   { return section == 1 ? wavePicture1Caption : wavePicture2Caption; }
-juce::TextButton& OscillatorGroupEditorPage::getPreviousWaveButton (int section) { return *waveControls (section).previous; }
-juce::TextButton& OscillatorGroupEditorPage::getNextWaveButton (int section)  { return *waveControls (section).next; }
-juce::GroupComponent& OscillatorGroupEditorPage::getSectionBox (int section)  { return section == 1 ? section1Box : section2Box; }
+juce::Label& OscillatorGroupEditorPage::getSubOscShapeCaption (int section)      { return sectionOf (section).subOscShapeCaption; }
+juce::Label& OscillatorGroupEditorPage::getSubOscTuningCaption (int section)     { return sectionOf (section).subOscTuningCaption; }
+juce::ImageComponent& OscillatorGroupEditorPage::getWavePicture (int section)    { return sectionOf (section).wavePicture; }
+juce::Label& OscillatorGroupEditorPage::getWavePictureCaption (int section)      { return sectionOf (section).wavePictureCaption; }
+juce::TextButton& OscillatorGroupEditorPage::getPreviousWaveButton (int section) { return sectionOf (section).previousWave; }
+juce::TextButton& OscillatorGroupEditorPage::getNextWaveButton (int section)     { return sectionOf (section).nextWave; }
+juce::GroupComponent& OscillatorGroupEditorPage::getSectionBox (int section)     { return sectionOf (section).box; }
+
+int OscillatorGroupEditorPage::getGroup1SubOscBits() const { return bindings.getValue (group1Parameters.subOscBits); }
+int OscillatorGroupEditorPage::getGroup2SubOscBits() const { return bindings.getValue (group2Parameters.subOscBits); }

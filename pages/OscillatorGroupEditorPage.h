@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/OscillatorPageDisplay.h"
+#include "pages/ParameterBindings.h"
 #include "pages/WaveGroupSlider.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -15,7 +16,6 @@ class PatchManager;
     runs in hypersaw mode, the hypersaw settings in place of the two groups. */
 class OscillatorGroupEditorPage : public juce::Component,
                                   public OscillatorPageDisplay,
-                                  private juce::Slider::Listener,
                                   private juce::Button::Listener
 {
 public:
@@ -64,106 +64,81 @@ public:
     juce::TextButton& getNextWaveButton (int section);
     juce::GroupComponent& getSectionBox (int section);
 
-    int getGroup1SubOscBits() const noexcept { return group1SubOscBits; }
-    int getGroup2SubOscBits() const noexcept { return group2SubOscBits; }
+    int getGroup1SubOscBits() const;
+    int getGroup2SubOscBits() const;
+
+    /** The parameters of one oscillator group, in the order the record holds them. */
+    struct GroupParameters
+    {
+        int coarseTune, sawtoothLevel, wavetableLevel, pulseLevel, pulseWidth, subOscLevel, subOscBits,
+            subOscDetune, waveGroup, waveNumber, lfo1ToPitch, lfo2ToWidth;
+    };
 
 private:
-    /** A plain slider of the page, the value offset it shows its parameter with, and its caption. */
-    struct ParameterSlider
+    /** A slider with its caption below it. */
+    struct CaptionedSlider
     {
-        int parameter;
-        int offset;
-        juce::Slider* slider;
-        juce::Label* caption;
+        juce::Slider slider;
+        juce::Label caption;
     };
 
-    /** The controls of one oscillator group's sub-oscillator and wavetable wave. */
-    struct WaveControls
+    /** The controls of one oscillator group. Sub-oscillator buttons 0-3 are the shapes,
+        4-5 the tunings. */
+    struct Section
     {
-        int subOscParameter, waveGroupParameter, waveNumberParameter;
-        int* subOscBits;
-        std::array<juce::ToggleButton*, 6> subOscButtons;
-        WaveGroupSlider* waveGroup;
-        juce::Slider* waveNumber;
-        juce::ImageComponent* picture;
-        juce::TextButton* previous;
-        juce::TextButton* next;
+        explicit Section (const GroupParameters& parametersToUse) : parameters (parametersToUse) {}
+
+        const GroupParameters& parameters;
+        juce::GroupComponent box;
+        CaptionedSlider coarseTune, sawtoothLevel, pulseLevel, wavetableLevel, pulseWidth, lfo2ToWidth, lfo1ToPitch;
+        CaptionedSlider subOscLevel, subOscDetune;
+        std::array<juce::ToggleButton, 6> subOscButtons;
+        juce::Label subOscShapeCaption, subOscTuningCaption;
+        WaveGroupSlider waveGroup;
+        juce::Label waveGroupCaption;
+        CaptionedSlider waveNumber;
+        juce::ImageComponent wavePicture;
+        juce::Label wavePictureCaption;
+        juce::TextButton previousWave { "<" }, nextWave { ">" };
     };
 
-    void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;
+    void write (int parameter, int value);
 
-    void addSlider (juce::Slider& slider, juce::Label& caption, int parameter, int offset, const juce::String& text);
     void addCaption (juce::Label& caption, const juce::String& text);
-    void addSection (int section);
-    void placeSection (int section, int top);
+    void addSlider (CaptionedSlider& control, int parameter, int offset, const juce::String& text);
+    void addSection (Section& section);
+    void addToggle (juce::ToggleButton& toggle, juce::Label& caption, int parameter, const juce::String& text);
+    void placeSection (Section& section, int top);
 
-    const ParameterSlider* findSlider (int parameter) const;
-    const ParameterSlider* findSlider (const juce::Slider* slider) const;
-    WaveControls& waveControls (int section);
+    Section& sectionOf (int section) noexcept { return section == 1 ? group1 : group2; }
+
+    /** The section whose wave group or wave number is the parameter, or nullptr. */
+    Section* sectionWithWave (int parameter) noexcept;
 
     /** The sub-oscillator and wave controls of a section with their captions. */
-    std::vector<juce::Component*> waveComponents (int section);
+    static std::vector<juce::Component*> waveComponents (Section& section);
 
-    void showSubOscBits (WaveControls& controls, int value);
-    void showWaveGroup (WaveControls& controls, int group);
-    void showWave (WaveControls& controls, int group, int number);
-    void stepWave (WaveControls& controls, int step);
-    void setSubOscBits (WaveControls& controls, int value);
+    void showWaveGroup (Section& section, int group);
+    void showWave (Section& section, int group, int number);
+    void stepWave (Section& section, int step);
 
     /** The wave group a section's slider shows, truncated to a whole number. */
-    static int groupShown (const WaveControls& controls);
+    static int groupShown (const Section& section);
 
-    int group1SubOscBits = 0;
-    int group2SubOscBits = 0;
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
-    //==============================================================================
-    juce::GroupComponent section1Box { {}, "Oscillator Group 1" };
-    juce::Slider coarseTune1;           juce::Label coarseTune1Caption;
-    juce::Slider sawtoothLevel1;        juce::Label sawtoothLevel1Caption;
-    juce::Slider pulseLevel1;           juce::Label pulseLevel1Caption;
-    juce::Slider auxLevel;              juce::Label auxLevelCaption;
-    juce::Slider wavetableLevel1;       juce::Label wavetableLevel1Caption;
-    juce::Slider pulseWidth1;           juce::Label pulseWidth1Caption;
-    juce::Slider lfo2ToWidth1;          juce::Label lfo2ToWidth1Caption;
-    juce::Slider wt2FmAmount;           juce::Label wt2FmAmountCaption;
-    juce::Slider lfo1ToPitch1;          juce::Label lfo1ToPitch1Caption;
-    juce::ToggleButton hardSync;        juce::Label hardSyncCaption;
-    juce::Slider subOscLevel1;          juce::Label subOscLevel1Caption;
-    juce::Slider subOscDetune1;         juce::Label subOscDetune1Caption;
-    std::array<juce::ToggleButton, 4> subOscShape1; juce::Label subOscShape1Caption;
-    std::array<juce::ToggleButton, 2> subOscTuning1; juce::Label subOscTuning1Caption;
-    WaveGroupSlider waveGroup1;         juce::Label waveGroup1Caption;
-    juce::Slider waveNumber1;           juce::Label waveNumber1Caption;
-    juce::ImageComponent wavePicture1;  juce::Label wavePicture1Caption;
-    juce::TextButton previousWave1 { "<" }, nextWave1 { ">" };
-    juce::Slider hypersawIntensity;     juce::Label hypersawIntensityCaption;
-    juce::Slider hypersawSpread;        juce::Label hypersawSpreadCaption;
-    juce::ToggleButton hypersawSubOsc;  juce::Label hypersawSubOscCaption;
+    Section group1;
+    CaptionedSlider auxLevel, wt2FmAmount;
+    juce::ToggleButton hardSync;
+    juce::Label hardSyncCaption;
+    CaptionedSlider hypersawIntensity, hypersawSpread;
+    juce::ToggleButton hypersawSubOsc;
+    juce::Label hypersawSubOscCaption;
 
-    //==============================================================================
-    juce::GroupComponent section2Box { {}, "Oscillator Group 2" };
-    juce::Slider coarseTune2;           juce::Label coarseTune2Caption;
-    juce::Slider sawtoothLevel2;        juce::Label sawtoothLevel2Caption;
-    juce::Slider pulseLevel2;           juce::Label pulseLevel2Caption;
-    juce::Slider wavetableLevel2;       juce::Label wavetableLevel2Caption;
-    juce::Slider pulseWidth2;           juce::Label pulseWidth2Caption;
-    juce::Slider lfo2ToWidth2;          juce::Label lfo2ToWidth2Caption;
-    juce::Slider lfo1ToPitch2;          juce::Label lfo1ToPitch2Caption;
-    juce::Slider fineTune2;             juce::Label fineTune2Caption;
-    juce::Slider subOscLevel2;          juce::Label subOscLevel2Caption;
-    juce::Slider subOscDetune2;         juce::Label subOscDetune2Caption;
-    std::array<juce::ToggleButton, 4> subOscShape2; juce::Label subOscShape2Caption;
-    std::array<juce::ToggleButton, 2> subOscTuning2; juce::Label subOscTuning2Caption;
-    WaveGroupSlider waveGroup2;         juce::Label waveGroup2Caption;
-    juce::Slider waveNumber2;           juce::Label waveNumber2Caption;
-    juce::ImageComponent wavePicture2;  juce::Label wavePicture2Caption;
-    juce::TextButton previousWave2 { "<" }, nextWave2 { ">" };
-
-    //==============================================================================
-    std::vector<ParameterSlider> parameterSliders;
-    WaveControls wave1, wave2;
+    Section group2;
+    CaptionedSlider fineTune2;
 
     /** What the two-group layout shows beside the first group's coarse tune and LFO1-to-pitch
         sliders, and what the hypersaw layout shows in its place. */

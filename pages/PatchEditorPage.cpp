@@ -60,12 +60,44 @@ namespace
     const juce::Rectangle<int> writeOptionToggleBounds { 126, 104, 22, 24 };
     const juce::Rectangle<int> romBankLabelBounds { 126, 104, 380, 36 };
 
-    // The page's layout.
+    // The page's layout: the patch management side on the left, the voice side on the right.
+    constexpr int pageHeight = 720;
+    const juce::Rectangle<int> voiceFrameBounds { 470, 0, 792, 248 };
+    const juce::Rectangle<int> voicePictureBounds { 482, 20, 480, 128 };
+    const juce::Rectangle<int> moduleHeadingBounds { 470, 250, 792, 22 };
+
+    /** The voice mode, key mode and aux oscillator mode selectors, one below the other, each
+        under its caption. */
+    constexpr int selectorX = 974, selectorWidth = 276, selectorHeight = 24, selectorCaptionHeight = 20;
+    constexpr int voiceModeY = 40, keyModeY = 96, auxOscModeY = 152, selectorCaptionAbove = 22;
+
+    /** The five voice sliders in a row right under the picture, captions below them, so that
+        two-line captions end inside the box. */
+    constexpr int voiceSliderX = 482, voiceSliderStep = 92, voiceSliderY = 148;
+    constexpr int voiceSliderWidth = 84, voiceSliderHeight = 64, voiceCaptionHeight = 32;
+
+    /** The command buttons stand in four columns; bank B's columns lie one bank step right of
+        bank A's. */
+    constexpr int commandColumnX[] = { 8, 122, 240, 354 };
+    constexpr int commandWidth = 110, commandHeight = 20;
+    constexpr int editBufferRowY = 52, loadSaveRowY = 74, getPutRowY = 96;
+    constexpr int bankCaptionY = 116, bankCaptionWidth = 224, bankCaptionHeight = 18;
+    constexpr int listX[] = { 0, 232 };
+
+    const juce::Rectangle<int> targetBankCaptionBounds { 8, 6, 150, 22 };
+    const juce::Rectangle<int> targetBankComboBounds { 160, 6, 150, 22 };
+    const juce::Rectangle<int> nameCaptionBounds { 8, 30, 150, 22 };
+    const juce::Rectangle<int> nameEditorBounds { 160, 30, 180, 22 };
+    const juce::Rectangle<int> categoryComboBounds { 344, 30, 120, 22 };
+
     constexpr int listTop = 132;
     constexpr int listWidth = 240;
     constexpr int listBMargin = 160;
     constexpr int bottomButtonsFromBottom = 28;
     constexpr int bottomButtonHeight = 20;
+    constexpr int initBankButtonX[] = { 8, 280 };
+    constexpr int initBankButtonWidth = 184;
+    constexpr int deleteButtonX = 198, deleteButtonWidth = 76;
     constexpr int moduleAreaX = 470, moduleAreaY = 274, moduleAreaWidth = 792, moduleAreaMargin = 282;
 }
 
@@ -73,103 +105,54 @@ namespace
 PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
     : moduleArea (std::make_unique<juce::Component>()),
       patchManager (patchManagerToUse),
-      bankListA (patchManagerToUse, 0, this),
-      bankListB (patchManagerToUse, 1, this)
+      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); }),
+      bankA (patchManagerToUse, 0, this),
+      bankB (patchManagerToUse, 1, this)
 {
     addAndMakeVisible (*moduleArea);
 
     groupBox.setText ("Voice Control & Patch Management");
-    groupBox.setBounds (470, 0, 792, 248);
+    groupBox.setBounds (voiceFrameBounds);
     addAndMakeVisible (groupBox);
 
     voicePicture.setImagePlacement (juce::RectanglePlacement::centred);
-    voicePicture.setBounds (482, 20, 480, 128);
+    voicePicture.setBounds (voicePictureBounds);
     addAndMakeVisible (voicePicture);
 
-    voiceModeCombo.addItemList ({ "Wavetable", "Dual Mode Wavetable", "Dual Filters Wavetable", "Hypersaw (6-osc)",
-                                  "Dual Mode Hypersaw (12-osc)" }, 1);
-    voiceModeCombo.setBounds (974, 40, 276, 24);
-    voiceModeCombo.addListener (this);
-    addAndMakeVisible (voiceModeCombo);
-    setUpCaption (voiceModeCaption, "Voice Mode");
-    voiceModeCaption.setBounds (974, 18, 276, 20);
+    const auto setUpSelector = [this] (juce::ComboBox& box, const juce::StringArray& items, juce::Label& caption,
+                                       const juce::String& text, int y)
+    {
+        box.addItemList (items, 1);
+        box.setBounds (selectorX, y, selectorWidth, selectorHeight);
+        box.addListener (this);
+        addAndMakeVisible (box);
+        setUpCaption (caption, text);
+        caption.setBounds (selectorX, y - selectorCaptionAbove, selectorWidth, selectorCaptionHeight);
+    };
+
+    setUpSelector (voiceModeCombo, { "Wavetable", "Dual Mode Wavetable", "Dual Filters Wavetable", "Hypersaw (6-osc)",
+                                     "Dual Mode Hypersaw (12-osc)" },
+                   voiceModeCaption, "Voice Mode", voiceModeY);
 
     setUpCaption (moduleHeading, "Vorsel Module Configuration");
-    moduleHeading.setBounds (moduleAreaX, 250, moduleAreaWidth, 22);
+    moduleHeading.setBounds (moduleHeadingBounds);
 
-    setUpSlider (param3Slider, portamentoParameter);
-    setUpCaption (param3Caption, "Portamento");
-    setUpSlider (param6Slider, bendRangeParameter);
-    setUpCaption (param6Caption, "Bend\nRange");
-    setUpSlider (param179Slider, dualDetuneParameter);
-    setUpCaption (param179Caption, "Dual Mode\nDetune");
-    setUpSlider (param2Slider, patchLevelParameter);
-    setUpCaption (param2Caption, "Patch\nLevel");
-    setUpSlider (param8Slider, dualPanoramaParameter);
-    setUpCaption (param8Caption, "Panorama");
+    setUpSlider (param2Slider, param2Caption, patchLevelParameter, "Patch\nLevel", 0);
+    setUpSlider (param3Slider, param3Caption, portamentoParameter, "Portamento", 1);
+    setUpSlider (param6Slider, param6Caption, bendRangeParameter, "Bend\nRange", 2);
+    setUpSlider (param8Slider, param8Caption, dualPanoramaParameter, "Panorama", 3);
+    setUpSlider (param179Slider, param179Caption, dualDetuneParameter, "Dual Mode\nDetune", 4);
 
-    {
-        juce::Slider* sliders[] = { &param2Slider, &param3Slider, &param6Slider, &param8Slider, &param179Slider };
-        juce::Label* captions[] = { &param2Caption, &param3Caption, &param6Caption, &param8Caption, &param179Caption };
+    setUpSelector (keyModeCombo, { "Polyphonic Play", "Monophonic Play" }, keyModeCaption, "Key Mode", keyModeY);
+    setUpSelector (auxOscModeCombo, { "Noise Generator", "Wavetable Ring Modulator" }, auxOscModeCaption,
+                   "Aux Oscillator Mode", auxOscModeY);
 
-        for (int i = 0; i < 5; ++i)
-        {
-            // Right under the picture, so that two-line captions end inside the box.
-            sliders[i]->setBounds (482 + i * 92, 148, 84, 64);
-            captions[i]->setBounds (482 + i * 92, 212, 84, 32);
-        }
-    }
-
-    keyModeCombo.addItemList ({ "Polyphonic Play", "Monophonic Play" }, 1);
-    keyModeCombo.setBounds (974, 96, 276, 24);
-    keyModeCombo.addListener (this);
-    addAndMakeVisible (keyModeCombo);
-    setUpCaption (keyModeCaption, "Key Mode");
-    keyModeCaption.setBounds (974, 74, 276, 20);
-
-    auxOscModeCombo.addItemList ({ "Noise Generator", "Wavetable Ring Modulator" }, 1);
-    auxOscModeCombo.setBounds (974, 152, 276, 24);
-    auxOscModeCombo.addListener (this);
-    addAndMakeVisible (auxOscModeCombo);
-    setUpCaption (auxOscModeCaption, "Aux Oscillator Mode");
-    auxOscModeCaption.setBounds (974, 130, 276, 20);
-
-    setUpCaption (bankACaption, "Editor Patch Bank A");
-    bankACaption.setBounds (8, 116, 224, 18);
     setUpCaption (nameCaption, "Patch Name & Category");
-    nameCaption.setBounds (8, 30, 150, 22);
+    nameCaption.setBounds (nameCaptionBounds);
 
-    bankListA.setComponentID ("0");
-    bankListA.setOtherList (&bankListB);
-    addAndMakeVisible (bankListA);
-
-    setUpButton (loadBankAButton, "Load Patch Bank", "Load a Bank of Patches into Editor Bank A");
-    loadBankAButton.setBounds (8, 74, 110, 20);
-    setUpButton (saveBankAButton, "Save Editor Bank A", "Save all Patches from Editor Bank A");
-    saveBankAButton.setBounds (122, 74, 110, 20);
-    setUpButton (getBankAButton, "Get Bank from Vorsel");
-    getBankAButton.setBounds (8, 96, 110, 20);
-    setUpButton (putBankAButton, "Put Bank to Vorsel");
-    putBankAButton.setBounds (122, 96, 110, 20);
-    setUpButton (initBankAButton, "Initialise Editor Bank A", "Set all the Patches in Editor Bank A to Init Patch");
+    setUpBankSide (0);
+    setUpBankSide (1);
     setUpButton (deleteButton, "Delete", "Delete Patch - hold CTRL to delete and remove Patch");
-
-    setUpCaption (bankBCaption, "Editor Patch Bank B");
-    bankBCaption.setBounds (240, 116, 224, 18);
-
-    bankListB.setComponentID ("1");
-    bankListB.setOtherList (&bankListA);
-    addAndMakeVisible (bankListB);
-
-    setUpButton (loadBankBButton, "Load Patch Bank", "Load a Bank of Patches into Editor Bank B");
-    loadBankBButton.setBounds (240, 74, 110, 20);
-    setUpButton (saveBankBButton, "Save Editor Bank B", "Save all Patches from Editor Bank B");
-    saveBankBButton.setBounds (354, 74, 110, 20);
-    setUpButton (getBankBButton, "Get Bank from Vorsel");
-    getBankBButton.setBounds (240, 96, 110, 20);
-    setUpButton (putBankBButton, "Put Bank to Vorsel");
-    putBankBButton.setBounds (354, 96, 110, 20);
-    setUpButton (initBankBButton, "Initialise Editor Bank B", "Set all the Patches in Editor Bank B to Init Patch");
 
     for (int bank = 0; bank < numSynthBanks; ++bank)
         targetBankCombo.addItem (limited (juce::String::formatted ("Bank %c\t(%s)", (char) ('A' + bank),
@@ -179,14 +162,14 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
 
     targetBankCombo.setTooltip ("Select the Vorsel Patch Bank for Get/Put operations\n"
                                 "You can Get any Bank but only Put to RAM Banks.");
-    targetBankCombo.setBounds (160, 6, 150, 22);
+    targetBankCombo.setBounds (targetBankComboBounds);
     targetBankCombo.addListener (this);
     addAndMakeVisible (targetBankCombo);
     setUpCaption (targetBankCaption, "Target Synth Patch Bank");
-    targetBankCaption.setBounds (8, 6, 150, 22);
+    targetBankCaption.setBounds (targetBankCaptionBounds);
 
     setUpButton (exportButton, "Export Patch", "Export Selected Patch and Save to HDD");
-    exportButton.setBounds (354, 52, 110, 20);
+    exportButton.setBounds (commandColumnX[3], editBufferRowY, commandWidth, commandHeight);
 
     nameEditor.setComponentID ("patchName");
     nameEditor.setInputRestrictions (patchNameLength,
@@ -194,7 +177,7 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
                                      "abcdefghijklmnopqrstuvwxyz{|}~");
     nameEditor.setTooltip ("Set the Patch Name here, hit return to complete.\n"
                            "A Patch Name can be up to 22 characters long.");
-    nameEditor.setBounds (160, 30, 180, 22);
+    nameEditor.setBounds (nameEditorBounds);
     nameEditor.addListener (this);
     addAndMakeVisible (nameEditor);
 
@@ -202,26 +185,26 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
         categoryCombo.addItem (patchCategoryNames[i], i + 1);
 
     categoryCombo.setTooltip ("Assign a category to the Patch here.\nYou can filter by category on Vorsel.");
-    categoryCombo.setBounds (344, 30, 120, 22);
+    categoryCombo.setBounds (categoryComboBounds);
     categoryCombo.addListener (this);
     addAndMakeVisible (categoryCombo);
 
     setUpButton (initPatchButton, "Initialise Patch",
                  "Sets all Patch parameters to their defaults.\nUse this for creating a new Patch from scratch.");
-    initPatchButton.setBounds (8, 52, 110, 20);
+    initPatchButton.setBounds (commandColumnX[0], editBufferRowY, commandWidth, commandHeight);
     setUpButton (commitButton, "Commit Changes",
                  "Commits changes to the currently selected Patch. This doesn't\nneed to be the original Patch.\n"
                  "Optionally, writes Patch to Vorsel.");
-    commitButton.setBounds (122, 52, 110, 20);
+    commitButton.setBounds (commandColumnX[1], editBufferRowY, commandWidth, commandHeight);
     commitButton.setEnabled (patchManager->isEditBufferDirty());
     setUpButton (syncButton, "Sync from Synth", "Fetches the current Edit Buffer from Vorsel");
-    syncButton.setBounds (240, 52, 110, 20);
+    syncButton.setBounds (commandColumnX[2], editBufferRowY, commandWidth, commandHeight);
 
     targetBankCombo.setSelectedId (1, juce::sendNotificationSync);
     showVoiceModeChoice();
     updateVoiceModeDisplay();
 
-    setSize (moduleAreaX + moduleAreaWidth, 720);
+    setSize (moduleAreaX + moduleAreaWidth, pageHeight);
 
     patchManager->patchPage = this;
 }
@@ -242,13 +225,44 @@ void PatchEditorPage::setUpCaption (juce::Label& caption, const juce::String& te
     addAndMakeVisible (caption);
 }
 
-void PatchEditorPage::setUpSlider (juce::Slider& slider, int parameter)
+void PatchEditorPage::setUpSlider (juce::Slider& slider, juce::Label& caption, int parameter, const juce::String& text,
+                                   int column)
 {
+    const int x = voiceSliderX + voiceSliderStep * column;
+
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 60, 18);
     slider.setRange (parameterMinimums[(size_t) parameter], parameterMaximums[(size_t) parameter], 1.0);
-    slider.addListener (this);
+    slider.setBounds (x, voiceSliderY, voiceSliderWidth, voiceSliderHeight);
     addAndMakeVisible (slider);
+    bindings.addSlider (slider, parameter);
+
+    setUpCaption (caption, text);
+    caption.setBounds (x, voiceSliderY + voiceSliderHeight, voiceSliderWidth, voiceCaptionHeight);
+}
+
+void PatchEditorPage::setUpBankSide (int bank)
+{
+    auto& side = sideOf (bank);
+    const auto name = editorBankName (bank);
+    const int left = commandColumnX[2 * bank], right = commandColumnX[2 * bank + 1];
+
+    setUpCaption (side.caption, "Editor Patch Bank " + bankLetter (bank));
+    side.caption.setBounds (left, bankCaptionY, bankCaptionWidth, bankCaptionHeight);
+
+    side.list.setComponentID (juce::String (bank));
+    side.list.setOtherList (&listOfBank (1 - bank));
+    addAndMakeVisible (side.list);
+
+    setUpButton (side.load, "Load Patch Bank", "Load a Bank of Patches into " + name);
+    side.load.setBounds (left, loadSaveRowY, commandWidth, commandHeight);
+    setUpButton (side.save, "Save " + name, "Save all Patches from " + name);
+    side.save.setBounds (right, loadSaveRowY, commandWidth, commandHeight);
+    setUpButton (side.get, "Get Bank from Vorsel");
+    side.get.setBounds (left, getPutRowY, commandWidth, commandHeight);
+    setUpButton (side.put, "Put Bank to Vorsel");
+    side.put.setBounds (right, getPutRowY, commandWidth, commandHeight);
+    setUpButton (side.initialise, "Initialise " + name, "Set all the Patches in " + name + " to Init Patch");
 }
 
 void PatchEditorPage::setUpButton (juce::TextButton& button, const juce::String& text, const juce::String& tooltip)
@@ -266,11 +280,14 @@ void PatchEditorPage::resized()
     const int listHeight = juce::jmax (0, h - listBMargin);
     const int buttonY = h - bottomButtonsFromBottom;
 
-    bankListA.setBounds (0, listTop, listWidth, listHeight);
-    initBankAButton.setBounds (8, buttonY, 184, bottomButtonHeight);
-    deleteButton.setBounds (198, buttonY, 76, bottomButtonHeight);
-    bankListB.setBounds (232, listTop, listWidth, listHeight);
-    initBankBButton.setBounds (280, buttonY, 184, bottomButtonHeight);
+    for (int bank = 0; bank < 2; ++bank)
+    {
+        auto& side = sideOf (bank);
+        side.list.setBounds (listX[bank], listTop, listWidth, listHeight);
+        side.initialise.setBounds (initBankButtonX[bank], buttonY, initBankButtonWidth, bottomButtonHeight);
+    }
+
+    deleteButton.setBounds (deleteButtonX, buttonY, deleteButtonWidth, bottomButtonHeight);
     moduleArea->setBounds (moduleAreaX, moduleAreaY, moduleAreaWidth, juce::jmax (0, h - moduleAreaMargin));
 }
 
@@ -295,14 +312,10 @@ void PatchEditorPage::setParameterDisplay (int parameter, int value)
         return;
     }
 
+    bindings.show (parameter, value);
+
     switch (parameter)
     {
-        case patchLevelParameter:    param2Slider.setValue (value, juce::dontSendNotification); break;
-        case portamentoParameter:    param3Slider.setValue (value, juce::dontSendNotification); break;
-        case bendRangeParameter:     param6Slider.setValue (value, juce::dontSendNotification); break;
-        case dualPanoramaParameter:  param8Slider.setValue (value, juce::dontSendNotification); break;
-        case dualDetuneParameter:    param179Slider.setValue (value, juce::dontSendNotification); break;
-
         case hypersawParameter:
         case dualModeParameter:
         case dualFilterModeParameter:
@@ -387,19 +400,6 @@ void PatchEditorPage::updateVoiceModeDisplay()
 }
 
 //==============================================================================
-void PatchEditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    const std::pair<juce::Slider*, int> sliders[] = { { &param2Slider, patchLevelParameter },
-                                                      { &param3Slider, portamentoParameter },
-                                                      { &param6Slider, bendRangeParameter },
-                                                      { &param8Slider, dualPanoramaParameter },
-                                                      { &param179Slider, dualDetuneParameter } };
-
-    for (const auto& [control, parameter] : sliders)
-        if (slider == control)
-            patchManager->setParameter (parameter, (int) slider->getValue(), false);
-}
-
 void PatchEditorPage::comboBoxChanged (juce::ComboBox* comboBox)
 {
     const int id = comboBox->getSelectedId();
@@ -448,18 +448,18 @@ void PatchEditorPage::showTargetBank (int synthBank)
 {
     const auto letter = bankLetter (synthBank);
 
-    getBankAButton.setTooltip (limited ("Get Bank " + letter + " from Vorsel and place it in Editor Bank A", maxShortText));
-    getBankBButton.setTooltip (limited ("Get Bank " + letter + " from Vorsel and place it in Editor Bank B", maxShortText));
-
     const bool isRam = synthBank < numRamBanks;
 
-    for (auto [button, bank] : { std::pair<juce::TextButton*, int> { &putBankAButton, 0 }, { &putBankBButton, 1 } })
+    for (int bank = 0; bank < 2; ++bank)
     {
-        button->setTooltip (isRam ? limited ("Put the Patches from " + editorBankName (bank) + " to Vorsel Bank " + letter
-                                                 + "\nThis is the only Editor operation that updates Vorsel's Patches.",
-                                             maxShortText)
-                                  : juce::String ("Please select a Vorsel RAM Bank to enable this"));
-        button->setEnabled (isRam);
+        auto& side = sideOf (bank);
+        side.get.setTooltip (limited ("Get Bank " + letter + " from Vorsel and place it in " + editorBankName (bank),
+                                      maxShortText));
+        side.put.setTooltip (isRam ? limited ("Put the Patches from " + editorBankName (bank) + " to Vorsel Bank " + letter
+                                                  + "\nThis is the only Editor operation that updates Vorsel's Patches.",
+                                              maxShortText)
+                                   : juce::String ("Please select a Vorsel RAM Bank to enable this"));
+        side.put.setEnabled (isRam);
     }
 }
 
@@ -498,11 +498,9 @@ void PatchEditorPage::commitName (juce::TextEditor& editor)
 //==============================================================================
 std::optional<PatchEditorPage::Selection> PatchEditorPage::getSelectedPatch() const
 {
-    if (bankListA.getLastRow() >= 0)
-        return Selection { 0, bankListA.getLastRow() };
-
-    if (bankListB.getLastRow() >= 0)
-        return Selection { 1, bankListB.getLastRow() };
+    for (const auto* side : { &bankA, &bankB })
+        if (const int row = side->list.getLastRow(); row >= 0)
+            return Selection { side == &bankA ? 0 : 1, row };
 
     return std::nullopt;
 }
@@ -514,17 +512,21 @@ int PatchEditorPage::getTargetBank() const
 
 void PatchEditorPage::buttonClicked (juce::Button* button)
 {
-    if (button == &loadBankAButton)           chooseFileToLoad (0);
-    else if (button == &loadBankBButton)      chooseFileToLoad (1);
-    else if (button == &saveBankAButton)      chooseFileToSave (0);
-    else if (button == &saveBankBButton)      chooseFileToSave (1);
-    else if (button == &getBankAButton)       askToGetBank (0);
-    else if (button == &getBankBButton)       askToGetBank (1);
-    else if (button == &putBankAButton)       askToPutBank (0);
-    else if (button == &putBankBButton)       askToPutBank (1);
-    else if (button == &initBankAButton)      askToInitialiseBank (0);
-    else if (button == &initBankBButton)      askToInitialiseBank (1);
-    else if (button == &deleteButton)         deleteSelectedPatch();
+    for (int bank = 0; bank < 2; ++bank)
+    {
+        auto& side = sideOf (bank);
+
+        if (button == &side.load)            chooseFileToLoad (bank);
+        else if (button == &side.save)       chooseFileToSave (bank);
+        else if (button == &side.get)        askToGetBank (bank);
+        else if (button == &side.put)        askToPutBank (bank);
+        else if (button == &side.initialise) askToInitialiseBank (bank);
+        else continue;
+
+        return;
+    }
+
+    if (button == &deleteButton)              deleteSelectedPatch();
     else if (button == &exportButton)         exportSelectedPatch();
     else if (button == &initPatchButton)      askToInitialisePatch();
     else if (button == &commitButton)         commitSelectedPatch();
@@ -580,7 +582,7 @@ void PatchEditorPage::exportSelectedPatch()
 void PatchEditorPage::askToGetBank (int bank)
 {
     const int synthBank = getTargetBank();
-    (bank == 0 ? pendingSynthBankA : pendingSynthBankB) = synthBank;
+    sideOf (bank).pendingSynthBank = synthBank;
 
     Dialogs::get().showOkCancelBox (juce::MessageBoxIconType::QuestionIcon,
                                     limited ("Get Patch Bank " + bankLetter (synthBank) + " from Vorsel", maxShortText),
@@ -591,15 +593,15 @@ void PatchEditorPage::askToGetBank (int bank)
                                     [this, bank, synthBank] (bool ok)
                                     {
                                         // The bank this box named, even when a later click chose another.
-                                        (bank == 0 ? pendingSynthBankA : pendingSynthBankB) = synthBank;
-                                        (bank == 0 ? onGetBankAConfirmed : onGetBankBConfirmed) (ok ? 1 : 0, this);
+                                        sideOf (bank).pendingSynthBank = synthBank;
+                                        onGetBankConfirmed (bank, ok ? 1 : 0);
                                     });
 }
 
 void PatchEditorPage::askToPutBank (int bank)
 {
     const int synthBank = getTargetBank();
-    (bank == 0 ? pendingSynthBankA : pendingSynthBankB) = synthBank;
+    sideOf (bank).pendingSynthBank = synthBank;
     const auto letter = bankLetter (synthBank);
 
     Dialogs::get().showOkCancelBox (juce::MessageBoxIconType::QuestionIcon,
@@ -610,8 +612,8 @@ void PatchEditorPage::askToPutBank (int bank)
                                     [this, bank, synthBank] (bool ok)
                                     {
                                         // Only the synthesizer bank the user agreed to overwrite is written.
-                                        (bank == 0 ? pendingSynthBankA : pendingSynthBankB) = synthBank;
-                                        (bank == 0 ? onPutBankAConfirmed : onPutBankBConfirmed) (ok ? 1 : 0, this);
+                                        sideOf (bank).pendingSynthBank = synthBank;
+                                        onPutBankConfirmed (bank, ok ? 1 : 0);
                                     });
 }
 
@@ -623,7 +625,7 @@ void PatchEditorPage::askToInitialiseBank (int bank)
                                     "Yes, initialise " + editorBankName (bank), "Cancel", this,
                                     [this, bank] (bool ok)
                                     {
-                                        (bank == 0 ? onInitBankAConfirmed : onInitBankBConfirmed) (ok ? 1 : 0, this);
+                                        onInitBankConfirmed (bank, ok ? 1 : 0);
                                     });
 }
 
@@ -636,49 +638,34 @@ void PatchEditorPage::askToInitialisePatch()
                                     [this] (bool ok) { onInitPatchConfirmed (ok ? 1 : 0, this); });
 }
 
-void PatchEditorPage::onGetBankAConfirmed (int result, PatchEditorPage* page)
+void PatchEditorPage::onGetBankConfirmed (int bank, int result)
 {
     if (result != 0)
-        page->patchManager->requestBank (0, page->pendingSynthBankA);
+        patchManager->requestBank (bank, sideOf (bank).pendingSynthBank);
 }
 
-void PatchEditorPage::onGetBankBConfirmed (int result, PatchEditorPage* page)
+void PatchEditorPage::onPutBankConfirmed (int bank, int result)
 {
     if (result != 0)
-        page->patchManager->requestBank (1, page->pendingSynthBankB);
+        patchManager->sendBank (bank, sideOf (bank).pendingSynthBank);
 }
 
-void PatchEditorPage::onPutBankAConfirmed (int result, PatchEditorPage* page)
-{
-    if (result != 0)
-        page->patchManager->sendBank (0, page->pendingSynthBankA);
-}
-
-void PatchEditorPage::onPutBankBConfirmed (int result, PatchEditorPage* page)
-{
-    if (result != 0)
-        page->patchManager->sendBank (1, page->pendingSynthBankB);
-}
-
-void PatchEditorPage::onInitBankAConfirmed (int result, PatchEditorPage* page)
+void PatchEditorPage::onInitBankConfirmed (int bank, int result)
 {
     if (result == 0)
         return;
 
-    page->patchManager->initialiseBank (0);
-    page->bankListA.selectRow (0);
-    page->bankListA.repaint();
+    patchManager->initialiseBank (bank);
+    listOfBank (bank).selectRow (0);
+    listOfBank (bank).repaint();
 }
 
-void PatchEditorPage::onInitBankBConfirmed (int result, PatchEditorPage* page)
-{
-    if (result == 0)
-        return;
-
-    page->patchManager->initialiseBank (1);
-    page->bankListB.selectRow (0);
-    page->bankListB.repaint();
-}
+void PatchEditorPage::onGetBankAConfirmed (int result, PatchEditorPage* page)  { page->onGetBankConfirmed (0, result); }
+void PatchEditorPage::onGetBankBConfirmed (int result, PatchEditorPage* page)  { page->onGetBankConfirmed (1, result); }
+void PatchEditorPage::onPutBankAConfirmed (int result, PatchEditorPage* page)  { page->onPutBankConfirmed (0, result); }
+void PatchEditorPage::onPutBankBConfirmed (int result, PatchEditorPage* page)  { page->onPutBankConfirmed (1, result); }
+void PatchEditorPage::onInitBankAConfirmed (int result, PatchEditorPage* page) { page->onInitBankConfirmed (0, result); }
+void PatchEditorPage::onInitBankBConfirmed (int result, PatchEditorPage* page) { page->onInitBankConfirmed (1, result); }
 
 void PatchEditorPage::onInitPatchConfirmed (int result, PatchEditorPage* page)
 {

@@ -2,6 +2,7 @@
 
 #include "library/PatchPageDisplay.h"
 #include "pages/PatchBankList.h"
+#include "pages/ParameterBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,7 +23,6 @@ class PatchManager;
 class PatchEditorPage : public juce::Component,
                         public PatchPageDisplay,
                         private juce::Button::Listener,
-                        private juce::Slider::Listener,
                         private juce::TextEditor::Listener,
                         private juce::ComboBox::Listener
 {
@@ -85,19 +85,19 @@ public:
     juce::ComboBox& getKeyModeCombo() noexcept { return keyModeCombo; }
     juce::ComboBox& getAuxOscModeCombo() noexcept { return auxOscModeCombo; }
     juce::Label& getAuxOscModeCaption() noexcept { return auxOscModeCaption; }
-    PatchBankList& getBankListA() noexcept { return bankListA; }
-    PatchBankList& getBankListB() noexcept { return bankListB; }
-    juce::TextButton& getLoadBankAButton() noexcept { return loadBankAButton; }
-    juce::TextButton& getSaveBankAButton() noexcept { return saveBankAButton; }
-    juce::TextButton& getGetBankAButton() noexcept { return getBankAButton; }
-    juce::TextButton& getPutBankAButton() noexcept { return putBankAButton; }
-    juce::TextButton& getInitBankAButton() noexcept { return initBankAButton; }
+    PatchBankList& getBankListA() noexcept { return bankA.list; }
+    PatchBankList& getBankListB() noexcept { return bankB.list; }
+    juce::TextButton& getLoadBankAButton() noexcept { return bankA.load; }
+    juce::TextButton& getSaveBankAButton() noexcept { return bankA.save; }
+    juce::TextButton& getGetBankAButton() noexcept { return bankA.get; }
+    juce::TextButton& getPutBankAButton() noexcept { return bankA.put; }
+    juce::TextButton& getInitBankAButton() noexcept { return bankA.initialise; }
     juce::TextButton& getDeleteButton() noexcept { return deleteButton; }
-    juce::TextButton& getLoadBankBButton() noexcept { return loadBankBButton; }
-    juce::TextButton& getSaveBankBButton() noexcept { return saveBankBButton; }
-    juce::TextButton& getGetBankBButton() noexcept { return getBankBButton; }
-    juce::TextButton& getPutBankBButton() noexcept { return putBankBButton; }
-    juce::TextButton& getInitBankBButton() noexcept { return initBankBButton; }
+    juce::TextButton& getLoadBankBButton() noexcept { return bankB.load; }
+    juce::TextButton& getSaveBankBButton() noexcept { return bankB.save; }
+    juce::TextButton& getGetBankBButton() noexcept { return bankB.get; }
+    juce::TextButton& getPutBankBButton() noexcept { return bankB.put; }
+    juce::TextButton& getInitBankBButton() noexcept { return bankB.initialise; }
     juce::ComboBox& getTargetBankCombo() noexcept { return targetBankCombo; }
     juce::TextButton& getExportButton() noexcept { return exportButton; }
     juce::TextEditor& getNameEditor() noexcept { return nameEditor; }
@@ -109,7 +109,6 @@ public:
 
 private:
     void buttonClicked (juce::Button* button) override;
-    void sliderValueChanged (juce::Slider* slider) override;
     void textEditorReturnKeyPressed (juce::TextEditor& editor) override;
     void textEditorFocusLost (juce::TextEditor& editor) override;
     void comboBoxChanged (juce::ComboBox* comboBox) override;
@@ -118,7 +117,21 @@ private:
     struct Selection { int bank, row; };
     std::optional<Selection> getSelectedPatch() const;
 
-    PatchBankList& listOfBank (int bank) noexcept { return bank == 0 ? bankListA : bankListB; }
+    /** One editor bank's list and the commands that act on the whole bank. */
+    struct BankSide
+    {
+        BankSide (PatchManager* manager, int bank, PatchEditorPage* page) : list (manager, bank, page) {}
+
+        juce::Label caption;
+        PatchBankList list;
+        juce::TextButton load, save, get, put, initialise;
+
+        /** The synthesizer bank the last get or put box named. */
+        int pendingSynthBank = 0;
+    };
+
+    BankSide& sideOf (int bank) noexcept { return bank == 0 ? bankA : bankB; }
+    PatchBankList& listOfBank (int bank) noexcept { return sideOf (bank).list; }
 
     /** The synthesizer bank chosen as target. */
     int getTargetBank() const;
@@ -134,11 +147,15 @@ private:
     void askToPutBank (int bank);
     void askToInitialiseBank (int bank);
     void askToInitialisePatch();
+    void onGetBankConfirmed (int bank, int result);
+    void onPutBankConfirmed (int bank, int result);
+    void onInitBankConfirmed (int bank, int result);
     void deleteSelectedPatch();
     void commitSelectedPatch();
 
     void setUpCaption (juce::Label& caption, const juce::String& text);
-    void setUpSlider (juce::Slider& slider, int parameter);
+    void setUpSlider (juce::Slider& slider, juce::Label& caption, int parameter, const juce::String& text, int column);
+    void setUpBankSide (int bank);
     void setUpButton (juce::TextButton& button, const juce::String& text, const juce::String& tooltip = {});
 
     char nameChars[23] = {};
@@ -147,10 +164,9 @@ private:
     int dualMode = 0;
     int dualFilterMode = 0;
     int voiceMode = 0;
-    int pendingSynthBankA = 0;
-    int pendingSynthBankB = 0;
     std::unique_ptr<juce::Component> moduleArea;
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
     juce::GroupComponent groupBox;
     juce::ImageComponent voicePicture;
@@ -170,12 +186,9 @@ private:
     juce::Label keyModeCaption;
     juce::ComboBox auxOscModeCombo;
     juce::Label auxOscModeCaption;
-    juce::Label bankACaption, nameCaption;
-    PatchBankList bankListA;
-    juce::TextButton loadBankAButton, saveBankAButton, getBankAButton, putBankAButton, initBankAButton, deleteButton;
-    juce::Label bankBCaption;
-    PatchBankList bankListB;
-    juce::TextButton loadBankBButton, saveBankBButton, getBankBButton, putBankBButton, initBankBButton;
+    juce::Label nameCaption;
+    BankSide bankA, bankB;
+    juce::TextButton deleteButton;
     juce::ComboBox targetBankCombo;
     juce::Label targetBankCaption;
     juce::TextButton exportButton;

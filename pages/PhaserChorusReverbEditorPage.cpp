@@ -55,7 +55,8 @@ namespace
 }
 
 PhaserChorusReverbEditorPage::PhaserChorusReverbEditorPage (PatchManager* manager)
-    : patchManager (manager)
+    : patchManager (manager),
+      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); })
 {
     const auto setUpFrame = [this] (juce::GroupComponent& frame, const char* text, int y)
     {
@@ -80,15 +81,13 @@ PhaserChorusReverbEditorPage::PhaserChorusReverbEditorPage (PatchManager* manage
     {
         auto& button = effectModeButtons[i];
         button.setButtonText (effectModeTexts[i]);
-        // The page switches the group itself: a framework radio group would also report the
-        // button it switches off as clicked, and so send the former mode before the new one.
-        button.setClickingTogglesState (false);
-        button.setToggleState ((int) i == parameterDefaults[effectModeParameter], juce::dontSendNotification);
         button.setBounds (modeX, modulatedDelayY + rowOffset + captionHeight + (int) i * buttonHeight,
                           buttonWidth, buttonHeight);
-        button.addListener (this);
         addAndMakeVisible (button);
+        bindings.addRadio (button, effectModeParameter, (int) i);
     }
+
+    bindings.show (effectModeParameter, parameterDefaults[effectModeParameter]);
 
     effectModeLabel.setText ("Effect Mode", juce::dontSendNotification);
     effectModeLabel.setJustificationType (juce::Justification::centredLeft);
@@ -120,17 +119,12 @@ PhaserChorusReverbEditorPage::~PhaserChorusReverbEditorPage()
 void PhaserChorusReverbEditorPage::setUpSlider (CaptionedSlider& control, int parameter, const char* text,
                                                 int offset, int x, int y)
 {
-    control.parameter = parameter;
-    control.offset = offset;
-
     const auto p = (size_t) parameter;
     auto& slider = control.slider;
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, knobWidth - 20, 20);
     slider.setRange (-offset, parameterMaximums[p] - offset, 1.0);
-    slider.setValue (parameterDefaults[p] - offset, juce::dontSendNotification);
     slider.setBounds (x, y + captionHeight, knobWidth, knobHeight);
-    slider.addListener (this);
     addAndMakeVisible (slider);
 
     auto& caption = control.caption;
@@ -139,69 +133,22 @@ void PhaserChorusReverbEditorPage::setUpSlider (CaptionedSlider& control, int pa
     caption.setBounds (x, y, knobWidth, captionHeight);
     addAndMakeVisible (caption);
 
-    allSliders.push_back (&control);
-}
-
-PhaserChorusReverbEditorPage::CaptionedSlider* PhaserChorusReverbEditorPage::findSlider (int parameter) noexcept
-{
-    for (auto* control : allSliders)
-        if (control->parameter == parameter)
-            return control;
-
-    return nullptr;
+    bindings.addSlider (slider, parameter, offset);
+    bindings.addCaption (caption, parameter);
+    bindings.show (parameter, parameterDefaults[p]);
 }
 
 juce::Slider* PhaserChorusReverbEditorPage::getSliderFor (int parameter) noexcept
 {
-    auto* control = findSlider (parameter);
-    return control != nullptr ? &control->slider : nullptr;
+    return bindings.getSlider (parameter);
 }
 
 juce::Label* PhaserChorusReverbEditorPage::getCaptionFor (int parameter) noexcept
 {
-    auto* control = findSlider (parameter);
-    return control != nullptr ? &control->caption : nullptr;
+    return bindings.getCaption (parameter);
 }
 
 void PhaserChorusReverbEditorPage::setParameterDisplay (int parameter, int value)
 {
-    const int shown = clampForDisplay (parameter, value);
-
-    if (parameter == effectModeParameter)
-    {
-        for (size_t i = 0; i < effectModeButtons.size(); ++i)
-            effectModeButtons[i].setToggleState ((int) i == shown, juce::dontSendNotification);
-
-        return;
-    }
-
-    if (auto* control = findSlider (parameter))
-        control->slider.setValue (shown - control->offset, juce::dontSendNotification);
-}
-
-void PhaserChorusReverbEditorPage::sliderValueChanged (juce::Slider* slider)
-{
-    for (auto* control : allSliders)
-    {
-        if (&control->slider == slider)
-        {
-            patchManager->setParameter (control->parameter, (int) slider->getValue() + control->offset, false);
-            return;
-        }
-    }
-}
-
-void PhaserChorusReverbEditorPage::buttonClicked (juce::Button* button)
-{
-    for (size_t i = 0; i < effectModeButtons.size(); ++i)
-    {
-        if (&effectModeButtons[i] == button)
-        {
-            for (size_t j = 0; j < effectModeButtons.size(); ++j)
-                effectModeButtons[j].setToggleState (j == i, juce::dontSendNotification);
-
-            patchManager->setParameter (effectModeParameter, (int) i, false);
-            return;
-        }
-    }
+    bindings.show (parameter, clampForDisplay (parameter, value));
 }

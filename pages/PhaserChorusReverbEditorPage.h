@@ -1,11 +1,11 @@
 #pragma once
 
 #include "library/ParameterDisplay.h"
+#include "pages/ParameterBindings.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
-#include <vector>
 
 class PatchManager;
 
@@ -13,8 +13,6 @@ class PatchManager;
     flanger, doubler, chorus) and the reverberation of the patch being edited. It stands in
     PatchManager::phaserChorusReverbPage for its whole life. */
 class PhaserChorusReverbEditorPage : public juce::Component,
-                                     private juce::Slider::Listener,
-                                     private juce::Button::Listener,
                                      public ParameterDisplay
 {
 public:
@@ -40,22 +38,16 @@ public:
     juce::GroupComponent& getReverbFrame() noexcept { return reverbFrame; }
 
 private:
-    /** A slider with its caption; a centred slider shows the value less its offset. */
     struct CaptionedSlider
     {
         juce::Slider slider;
         juce::Label caption;
-        int parameter = -1;
-        int offset = 0;
     };
 
-    void sliderValueChanged (juce::Slider* slider) override;
-    void buttonClicked (juce::Button* button) override;
-
     void setUpSlider (CaptionedSlider& control, int parameter, const char* text, int offset, int x, int y);
-    CaptionedSlider* findSlider (int parameter) noexcept;
 
     PatchManager* patchManager;
+    ParameterBindings bindings;
 
     juce::GroupComponent phaserFrame;
     std::array<CaptionedSlider, 6> phaserSliders;
@@ -68,9 +60,6 @@ private:
 
     juce::GroupComponent reverbFrame;
     std::array<CaptionedSlider, 5> reverbSliders;
-
-    /** Every slider of the page, for finding one by parameter or by address. */
-    std::vector<CaptionedSlider*> allSliders;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PhaserChorusReverbEditorPage)
 };

@@ -1,0 +1,168 @@
+#include "pages/ParameterBindings.h"
+
+ParameterBindings::ParameterBindings (Writer writerToUse)
+    : writer (std::move (writerToUse))
+{
+    jassert (writer != nullptr);
+}
+
+void ParameterBindings::addSlider (juce::Slider& slider, int parameter, int offset, int stepsPerUnit)
+{
+    jassert (stepsPerUnit > 0);
+    slider.addListener (this);
+    bindings.push_back ({ Kind::slider, &slider, parameter, offset, stepsPerUnit, 0, 0 });
+}
+
+void ParameterBindings::addToggle (juce::Button& toggle, int parameter)
+{
+    toggle.addListener (this);
+    bindings.push_back ({ Kind::toggle, &toggle, parameter, 0, 1, 0, 0 });
+}
+
+void ParameterBindings::addSelector (juce::ComboBox& selector, int parameter)
+{
+    selector.addListener (this);
+    bindings.push_back ({ Kind::selector, &selector, parameter, 0, 1, 0, 0 });
+}
+
+void ParameterBindings::addRadio (juce::Button& button, int parameter, int value, int mask)
+{
+    // A framework radio group would report the button it switches off as clicked too, and so
+    // send the former value as well: the bindings switch the group themselves.
+    button.setClickingTogglesState (false);
+    button.addListener (this);
+    bindings.push_back ({ Kind::radio, &button, parameter, 0, 1, value, mask });
+}
+
+void ParameterBindings::addCaption (juce::Label& caption, int parameter)
+{
+    captions.push_back ({ &caption, parameter });
+}
+
+void ParameterBindings::show (int parameter, int value, juce::NotificationType sliderNotification)
+{
+    lastValues[parameter] = value;
+
+    for (const auto& binding : bindings)
+    {
+        if (binding.parameter != parameter)
+            continue;
+
+        switch (binding.kind)
+        {
+            case Kind::slider:
+                static_cast<juce::Slider*> (binding.control)
+                    ->setValue ((value - binding.offset) / (double) binding.stepsPerUnit, sliderNotification);
+                break;
+
+            case Kind::toggle:
+                static_cast<juce::Button*> (binding.control)->setToggleState (value != 0, juce::dontSendNotification);
+                break;
+
+            case Kind::selector:
+                static_cast<juce::ComboBox*> (binding.control)->setSelectedItemIndex (value, juce::dontSendNotification);
+                break;
+
+            case Kind::radio:
+                static_cast<juce::Button*> (binding.control)
+                    ->setToggleState ((value & binding.mask) == binding.value, juce::dontSendNotification);
+                break;
+        }
+    }
+}
+
+int ParameterBindings::getValue (int parameter) const
+{
+    const auto found = lastValues.find (parameter);
+    return found != lastValues.end() ? found->second : 0;
+}
+
+juce::Component* ParameterBindings::findControl (Kind kind, int parameter) const
+{
+    for (const auto& binding : bindings)
+        if (binding.kind == kind && binding.parameter == parameter)
+            return binding.control;
+
+    return nullptr;
+}
+
+juce::Slider* ParameterBindings::getSlider (int parameter) const
+{
+    return static_cast<juce::Slider*> (findControl (Kind::slider, parameter));
+}
+
+juce::Button* ParameterBindings::getToggle (int parameter) const
+{
+    return static_cast<juce::Button*> (findControl (Kind::toggle, parameter));
+}
+
+juce::ComboBox* ParameterBindings::getSelector (int parameter) const
+{
+    return static_cast<juce::ComboBox*> (findControl (Kind::selector, parameter));
+}
+
+juce::Button* ParameterBindings::getRadio (int parameter, int value) const
+{
+    for (const auto& binding : bindings)
+        if (binding.kind == Kind::radio && binding.parameter == parameter && binding.value == value)
+            return static_cast<juce::Button*> (binding.control);
+
+    return nullptr;
+}
+
+juce::Label* ParameterBindings::getCaption (int parameter) const
+{
+    for (const auto& [caption, captioned] : captions)
+        if (captioned == parameter)
+            return caption;
+
+    return nullptr;
+}
+
+const ParameterBindings::Binding* ParameterBindings::find (const juce::Component* control) const
+{
+    for (const auto& binding : bindings)
+        if (binding.control == control)
+            return &binding;
+
+    return nullptr;
+}
+
+void ParameterBindings::write (int parameter, int value)
+{
+    lastValues[parameter] = value;
+    writer (parameter, value);
+}
+
+void ParameterBindings::sliderValueChanged (juce::Slider* slider)
+{
+    if (const auto* binding = find (slider))
+        write (binding->parameter, binding->offset + (int) (slider->getValue() * binding->stepsPerUnit));
+}
+
+void ParameterBindings::buttonClicked (juce::Button* button)
+{
+    const auto* binding = find (button);
+
+    if (binding == nullptr)
+        return;
+
+    if (binding->kind == Kind::toggle)
+    {
+        write (binding->parameter, button->getToggleState() ? 1 : 0);
+        return;
+    }
+
+    const int value = (getValue (binding->parameter) & ~binding->mask) | binding->value;
+    show (binding->parameter, value);
+    write (binding->parameter, value);
+}
+
+void ParameterBindings::comboBoxChanged (juce::ComboBox* selector)
+{
+    const auto* binding = find (selector);
+    const int index = selector->getSelectedItemIndex();
+
+    if (binding != nullptr && index >= 0)
+        write (binding->parameter, index);
+}

@@ -1,0 +1,182 @@
+#include "EditorPageDriver.h"
+
+#include "pages/ParameterBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace
+{
+    using Write = std::pair<int, int>;
+    using Writes = std::vector<Write>;
+
+    struct ParameterBindingsTest : public ::testing::Test
+    {
+        Writes writes;
+        ParameterBindings bindings { [this] (int parameter, int value) { writes.push_back ({ parameter, value }); } };
+    };
+
+    using EditorPageDriver::click;
+    using EditorPageDriver::moveSlider;
+}
+
+TEST_F (ParameterBindingsTest, SliderShowsAndWritesWithItsOffsetAndSteps)
+{
+    // A gain of 64 + quarter decibels, as the equaliser shows it.
+    juce::Slider slider;
+    slider.setRange (-16.0, 15.75, 0.25);
+    bindings.addSlider (slider, 191, 64, 4);
+
+    struct Case { int value; double shown; };
+
+    for (const auto c : { Case { 64, 0.0 }, Case { 0, -16.0 }, Case { 127, 15.75 }, Case { 57, -1.75 }, Case { 71, 1.75 } })
+    {
+        bindings.show (191, c.value);
+        EXPECT_EQ (slider.getValue(), c.shown) << c.value;
+    }
+
+    EXPECT_TRUE (writes.empty()) << "showing a value wrote it";
+
+    for (const auto c : { Case { 57, -1.75 }, Case { 71, 1.75 }, Case { 0, -16.0 }, Case { 127, 15.75 } })
+    {
+        writes.clear();
+        moveSlider (slider, c.shown);
+        EXPECT_EQ (writes, (Writes { { 191, c.value } })) << c.shown;
+    }
+}
+
+TEST_F (ParameterBindingsTest, SliderWriteTruncatesTowardZero)
+{
+    // A slider without an interval can stand between two steps: the write drops the fraction.
+    juce::Slider slider;
+    slider.setRange (-64.0, 63.0);
+    bindings.addSlider (slider, 153, 64);
+
+    for (const auto& [shown, value] : { std::pair { -1.6, 63 }, std::pair { 1.6, 65 }, std::pair { -63.9, 1 } })
+    {
+        writes.clear();
+        moveSlider (slider, shown);
+        EXPECT_EQ (writes, (Writes { { 153, value } })) << shown;
+    }
+}
+
+TEST_F (ParameterBindingsTest, ToggleShowsSilentlyAndWritesOneOrZeroOncePerClick)
+{
+    juce::ToggleButton toggle;
+    bindings.addToggle (toggle, 17);
+
+    bindings.show (17, 1);
+    EXPECT_TRUE (toggle.getToggleState());
+    bindings.show (17, 0);
+    EXPECT_FALSE (toggle.getToggleState());
+    EXPECT_TRUE (writes.empty()) << "showing a value wrote it";
+
+    click (toggle);
+    EXPECT_EQ (writes, (Writes { { 17, 1 } }));
+
+    click (toggle);
+    EXPECT_EQ (writes, (Writes { { 17, 1 }, { 17, 0 } }));
+}
+
+TEST_F (ParameterBindingsTest, SelectorShowsAnIndexSilentlyAndWritesTheChosenIndexOnly)
+{
+    juce::ComboBox selector;
+    selector.addItemList ({ "Off", "LFO 1", "LFO 2" }, 1);
+    bindings.addSelector (selector, 105);
+
+    bindings.show (105, 2);
+    EXPECT_EQ (selector.getSelectedItemIndex(), 2);
+    EXPECT_TRUE (writes.empty()) << "showing a value wrote it";
+
+    EditorPageDriver::choose (selector, 1);
+    EXPECT_EQ (writes, (Writes { { 105, 1 } }));
+
+    // An index with no item leaves the selector empty, and an empty selector writes nothing.
+    bindings.show (105, 7);
+    EXPECT_EQ (selector.getSelectedItemIndex(), -1);
+    bindings.show (105, 0);
+    selector.setSelectedId (0, juce::sendNotificationSync);
+    EXPECT_EQ (selector.getSelectedItemIndex(), -1);
+    EXPECT_EQ (writes, (Writes { { 105, 1 } }));
+}
+
+TEST_F (ParameterBindingsTest, RadioClickWritesOnlyItsOwnValueOnceEvenWhenAlreadyOn)
+{
+    juce::Component page;
+    std::array<juce::ToggleButton, 3> buttons;
+    bindings.addRadioGroup (buttons, 61, std::array<int, 3> { 0, 1, 2 }, std::array<const char*, 3> { "L", "M", "H" }, page);
+    EXPECT_EQ (buttons[2].getButtonText(), "H");
+    EXPECT_EQ (buttons[2].getParentComponent(), &page);
+
+    bindings.show (61, 1);
+    EXPECT_FALSE (buttons[0].getToggleState());
+    EXPECT_TRUE (buttons[1].getToggleState());
+    EXPECT_FALSE (buttons[2].getToggleState());
+    EXPECT_TRUE (writes.empty()) << "showing a value wrote it";
+
+    click (buttons[2]);
+    EXPECT_EQ (writes, (Writes { { 61, 2 } })) << "the button switched off wrote too";
+    EXPECT_FALSE (buttons[1].getToggleState());
+    EXPECT_TRUE (buttons[2].getToggleState());
+
+    click (buttons[2]);
+    EXPECT_EQ (writes, (Writes { { 61, 2 }, { 61, 2 } }));
+    EXPECT_TRUE (buttons[2].getToggleState()) << "a click switched the button that was on off";
+}
+
+TEST_F (ParameterBindingsTest, MaskedRadioButtonsReplaceOnlyTheirOwnBits)
+{
+    // The sub-oscillator byte: shape in bits 0-1, tuning in bit 2.
+    std::array<juce::ToggleButton, 4> shapes;
+    std::array<juce::ToggleButton, 2> tunings;
+
+    for (int k = 0; k < 4; ++k)
+        bindings.addRadio (shapes[(size_t) k], 26, k, 3);
+
+    bindings.addRadio (tunings[0], 26, 0, 4);
+    bindings.addRadio (tunings[1], 26, 4, 4);
+
+    bindings.show (26, 6);
+    EXPECT_TRUE (shapes[2].getToggleState());
+    EXPECT_TRUE (tunings[1].getToggleState());
+    EXPECT_FALSE (tunings[0].getToggleState());
+    EXPECT_EQ (bindings.getValue (26), 6);
+
+    click (shapes[1]);
+    click (tunings[0]);
+    click (shapes[3]);
+    click (tunings[1]);
+    EXPECT_EQ (writes, (Writes { { 26, 5 }, { 26, 1 }, { 26, 3 }, { 26, 7 } }));
+    EXPECT_TRUE (shapes[3].getToggleState());
+    EXPECT_FALSE (shapes[1].getToggleState());
+    EXPECT_TRUE (tunings[1].getToggleState());
+}
+
+TEST_F (ParameterBindingsTest, FindsEachControlByParameterAndValueOnly)
+{
+    juce::Slider slider;
+    juce::ToggleButton toggle, radio0, radio1;
+    juce::ComboBox selector;
+    juce::Label caption;
+    bindings.addSlider (slider, 2);
+    bindings.addToggle (toggle, 3);
+    bindings.addSelector (selector, 5);
+    bindings.addRadio (radio0, 4, 0);
+    bindings.addRadio (radio1, 4, 1);
+    bindings.addCaption (caption, 2);
+
+    EXPECT_EQ (bindings.getSlider (2), &slider);
+    EXPECT_EQ (bindings.getSlider (3), nullptr);
+    EXPECT_EQ (bindings.getToggle (3), &toggle);
+    EXPECT_EQ (bindings.getToggle (4), nullptr);
+    EXPECT_EQ (bindings.getSelector (5), &selector);
+    EXPECT_EQ (bindings.getSelector (2), nullptr);
+    EXPECT_EQ (bindings.getRadio (4, 1), &radio1);
+    EXPECT_EQ (bindings.getRadio (4, 2), nullptr);
+    EXPECT_EQ (bindings.getRadio (2, 0), nullptr);
+    EXPECT_EQ (bindings.getCaption (2), &caption);
+    EXPECT_EQ (bindings.getCaption (4), nullptr);
+}
