@@ -76,7 +76,7 @@ EqDistDelayEditorPage::EqDistDelayEditorPage (PatchManager* manager)
                  knobX (distortionX, 2), secondY);
 
     const int cornerX = knobX (distortionX, 3) + 8;
-    setUpRadioGroup (cornerFrequencyParameter, cornerFrequencyButtons.data(), cornerFrequencyTexts,
+    setUpRadioGroup (189, cornerFrequencyButtons.data(), cornerFrequencyTexts,
                      (int) cornerFrequencyButtons.size(), cornerFrequencyLabel, "Corner\nFrequency",
                      { cornerX, secondY, buttonWidth, captionHeight }, cornerX, secondY + captionHeight,
                      buttonWidth, (int) cornerFrequencyButtons.size());
@@ -89,16 +89,16 @@ EqDistDelayEditorPage::EqDistDelayEditorPage (PatchManager* manager)
     setUpSlider (delayTimeSlider, delayTimeLabel, 162, "Delay\nTime", knobX (delayFrameX, 2), delayY);
 
     const int delayModeX = knobX (delayFrameX, 3) + 4;
-    setUpRadioGroup (delayModeParameter, delayModeButtons.data(), delayModeTexts, (int) delayModeButtons.size(),
+    setUpRadioGroup (160, delayModeButtons.data(), delayModeTexts, (int) delayModeButtons.size(),
                      delayModeLabel, "DDL Mode", { delayModeX, delayY, buttonWidth, captionHeight },
                      delayModeX, delayY + captionHeight, buttonWidth, (int) delayModeButtons.size());
 
     const int syncModeX = delayModeX + buttonWidth;
-    setUpRadioGroup (delaySyncModeParameter, syncModeButtons.data(), syncModeTexts, (int) syncModeButtons.size(),
+    setUpRadioGroup (165, syncModeButtons.data(), syncModeTexts, (int) syncModeButtons.size(),
                      syncModeLabel, "Delay Time\nSync Mode", { syncModeX, delayY, buttonWidth, captionHeight },
                      syncModeX, delayY + captionHeight, buttonWidth, (int) syncModeButtons.size());
 
-    setUpRadioGroup (clockBeatParameter, clockBeatButtons.data(), clockBeatTexts, numClockBeats, clockBeatLabel,
+    setUpRadioGroup (166, clockBeatButtons.data(), clockBeatTexts, numClockBeats, clockBeatLabel,
                      "Delay Time MIDI Clock Beat", { clockBeatX, delayY, 3 * clockBeatColumnWidth, buttonHeight },
                      clockBeatX, delayY + buttonHeight, clockBeatColumnWidth, clockBeatRows);
 
