@@ -4,14 +4,10 @@
 
 namespace
 {
+    // Switching the arpeggiator on writes the key mode first; the ratio buttons show only
+    // while the clock sync is on.
     constexpr int enableParameter = 11;
-    constexpr int modeParameter = 12;
-    constexpr int rangeParameter = 13;
-    constexpr int tempoParameter = 14;
-    constexpr int noteLengthParameter = 15;
-    constexpr int patternParameter = 16;
     constexpr int clockSyncParameter = 17;
-    constexpr int ratioParameter = 18;
     constexpr int keyModeParameter = 19;
 
     constexpr int polyphonicKeyMode = 0;
@@ -29,10 +25,35 @@ namespace
                                                                                       "3/32", "1/8", "1/6", "3/16",
                                                                                       "1/4" };
 
+    /** A radio group's buttons: their values and texts, and the step from one to the next. */
+    struct RadioGroup
+    {
+        int numButtons;
+        const int* values;
+        const char* const* texts;
+        juce::Point<int> step;
+    };
+
+    const RadioGroup modeGroup { ArpeggiatorEditorPage::numModes, modeValues.data(), modeTexts.data(), { 110, 0 } };
+    const RadioGroup rangeGroup { ArpeggiatorEditorPage::numRanges, rangeValues.data(), rangeTexts.data(), { 110, 0 } };
+    const RadioGroup ratioGroup { ArpeggiatorEditorPage::numRatios, ratioValues.data(), ratioTexts.data(), { 75, 0 } };
+
     constexpr int captionX = 20;
     constexpr int controlX = 130;
     constexpr int rowHeight = 24;
 }
+
+/** One control of the page, or a radio group given by its first button, and its caption. */
+struct ArpeggiatorEditorPage::Row
+{
+    int parameter;
+    juce::Component& control;
+    const RadioGroup* group;
+    juce::Rectangle<int> bounds;
+    juce::Label& caption;
+    const char* captionText;
+    juce::Rectangle<int> captionBounds;
+};
 
 ArpeggiatorEditorPage::ArpeggiatorEditorPage (PatchManager* patchManagerToUse)
     : patchManager (patchManagerToUse),
@@ -44,30 +65,28 @@ ArpeggiatorEditorPage::ArpeggiatorEditorPage (PatchManager* patchManagerToUse)
     groupBox.setBounds (10, 10, 700, 400);
     addAndMakeVisible (groupBox);
 
-    setUpToggle (enableToggle, enableParameter, { controlX, 40, rowHeight, rowHeight });
-    setUpCaption (enableCaption, "Enable", { captionX, 40, 100, rowHeight });
+    const Row rows[]
+    {
+        { enableParameter,    enableToggle,     nullptr,     { controlX, 40, rowHeight, rowHeight },
+          enableCaption,      "Enable",                         { captionX, 40, 100, rowHeight } },
+        { 12,                 modeButtons[0],   &modeGroup,  { controlX, 80, 100, rowHeight },
+          modeCaption,        "Arpeggiator\nMode",              { captionX, 72, 100, 40 } },
+        { 13,                 rangeButtons[0],  &rangeGroup, { controlX, 130, 100, rowHeight },
+          rangeCaption,       "Arpeggiator\nRange",             { captionX, 122, 100, 40 } },
+        { 14,                 tempoSlider,      nullptr,     { controlX, 175, 400, rowHeight },
+          tempoCaption,       "Tempo",                          { captionX, 175, 100, rowHeight } },
+        { 16,                 patternSlider,    nullptr,     { controlX, 205, 400, rowHeight },
+          patternCaption,     "Pattern",                        { captionX, 205, 100, rowHeight } },
+        { 15,                 noteLengthSlider, nullptr,     { controlX, 235, 400, rowHeight },
+          noteLengthCaption,  "Note Length",                    { captionX, 235, 100, rowHeight } },
+        { clockSyncParameter, clockSyncToggle,  nullptr,     { 220, 280, rowHeight, rowHeight },
+          clockSyncCaption,   "MIDI Clock Sync Enable",         { captionX, 280, 190, rowHeight } },
+        { 18,                 ratioButtons[0],  &ratioGroup, { captionX, 350, 70, rowHeight },
+          ratioCaption,       "External Sync Clock Beat Ratio", { captionX, 320, 300, rowHeight } },
+    };
 
-    bindings.addRadioGroup (modeButtons, modeParameter, modeValues, modeTexts, *this);
-    ParameterBindings::layOut (modeButtons, { controlX, 80, 100, rowHeight }, { 110, 0 });
-    setUpCaption (modeCaption, "Arpeggiator\nMode", { captionX, 72, 100, 40 });
-
-    bindings.addRadioGroup (rangeButtons, rangeParameter, rangeValues, rangeTexts, *this);
-    ParameterBindings::layOut (rangeButtons, { controlX, 130, 100, rowHeight }, { 110, 0 });
-    setUpCaption (rangeCaption, "Arpeggiator\nRange", { captionX, 122, 100, 40 });
-
-    setUpSlider (tempoSlider, tempoParameter, { controlX, 175, 400, rowHeight });
-    setUpCaption (tempoCaption, "Tempo", { captionX, 175, 100, rowHeight });
-    setUpSlider (patternSlider, patternParameter, { controlX, 205, 400, rowHeight });
-    setUpCaption (patternCaption, "Pattern", { captionX, 205, 100, rowHeight });
-    setUpSlider (noteLengthSlider, noteLengthParameter, { controlX, 235, 400, rowHeight });
-    setUpCaption (noteLengthCaption, "Note Length", { captionX, 235, 100, rowHeight });
-
-    setUpToggle (clockSyncToggle, clockSyncParameter, { 220, 280, rowHeight, rowHeight });
-    setUpCaption (clockSyncCaption, "MIDI Clock Sync Enable", { captionX, 280, 190, rowHeight });
-
-    bindings.addRadioGroup (ratioButtons, ratioParameter, ratioValues, ratioTexts, *this);
-    ParameterBindings::layOut (ratioButtons, { captionX, 350, 70, rowHeight }, { 75, 0 });
-    setUpCaption (ratioCaption, "External Sync Clock Beat Ratio", { captionX, 320, 300, rowHeight });
+    for (const auto& row : rows)
+        setUpRow (row);
 
     // The ratio buttons follow parameter 17 as last written, which is the edit buffer's byte.
     showClockRatioButtons (patchEditBuffer[(size_t) clockSyncParameter]);
@@ -83,30 +102,46 @@ ArpeggiatorEditorPage::~ArpeggiatorEditorPage()
         patchManager->arpeggiatorPage = nullptr;
 }
 
-void ArpeggiatorEditorPage::setUpCaption (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds)
+void ArpeggiatorEditorPage::setUpRow (const Row& row)
 {
-    label.setText (text, juce::dontSendNotification);
-    label.setBounds (bounds);
-    addAndMakeVisible (label);
-}
+    const auto p = (size_t) row.parameter;
 
-void ArpeggiatorEditorPage::setUpSlider (juce::Slider& slider, int parameter, juce::Rectangle<int> bounds)
-{
-    const auto p = (size_t) parameter;
-    slider.setSliderStyle (juce::Slider::LinearHorizontal);
-    slider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 50, rowHeight);
-    slider.setRange (parameterMinimums[p], parameterMaximums[p], 1.0);
-    slider.setBounds (bounds);
-    addAndMakeVisible (slider);
-    bindings.addSlider (slider, parameter);
-    bindings.show (parameter, parameterDefaults[p]);
-}
+    if (row.group != nullptr)
+    {
+        // The group's buttons follow its first one in their array.
+        auto* buttons = static_cast<juce::ToggleButton*> (&row.control);
+        auto bounds = row.bounds;
 
-void ArpeggiatorEditorPage::setUpToggle (juce::ToggleButton& toggle, int parameter, juce::Rectangle<int> bounds)
-{
-    toggle.setBounds (bounds);
-    addAndMakeVisible (toggle);
-    bindings.addToggle (toggle, parameter);
+        for (int i = 0; i < row.group->numButtons; ++i)
+        {
+            buttons[i].setButtonText (row.group->texts[i]);
+            buttons[i].setBounds (bounds);
+            addAndMakeVisible (buttons[i]);
+            bindings.addRadio (buttons[i], row.parameter, row.group->values[i]);
+            bounds += row.group->step;
+        }
+    }
+    else if (auto* slider = dynamic_cast<juce::Slider*> (&row.control))
+    {
+        slider->setSliderStyle (juce::Slider::LinearHorizontal);
+        slider->setTextBoxStyle (juce::Slider::TextBoxRight, false, 50, rowHeight);
+        slider->setRange (parameterMinimums[p], parameterMaximums[p], 1.0);
+        slider->setBounds (row.bounds);
+        addAndMakeVisible (slider);
+        bindings.addSlider (*slider, row.parameter);
+        bindings.show (row.parameter, parameterDefaults[p]);
+    }
+    else
+    {
+        auto& toggle = static_cast<juce::Button&> (row.control);
+        toggle.setBounds (row.bounds);
+        addAndMakeVisible (toggle);
+        bindings.addToggle (toggle, row.parameter);
+    }
+
+    row.caption.setText (row.captionText, juce::dontSendNotification);
+    row.caption.setBounds (row.captionBounds);
+    addAndMakeVisible (row.caption);
 }
 
 //==============================================================================
@@ -129,17 +164,17 @@ void ArpeggiatorEditorPage::showArpeggiatorOff()
 //==============================================================================
 juce::ToggleButton* ArpeggiatorEditorPage::getModeButton (int value) noexcept
 {
-    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (modeParameter, value));
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (bindings.getParameter (modeButtons[0]), value));
 }
 
 juce::ToggleButton* ArpeggiatorEditorPage::getRangeButton (int value) noexcept
 {
-    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (rangeParameter, value));
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (bindings.getParameter (rangeButtons[0]), value));
 }
 
 juce::ToggleButton* ArpeggiatorEditorPage::getRatioButton (int value) noexcept
 {
-    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (ratioParameter, value));
+    return dynamic_cast<juce::ToggleButton*> (bindings.getRadio (bindings.getParameter (ratioButtons[0]), value));
 }
 
 juce::Slider* ArpeggiatorEditorPage::getSlider (int parameter) noexcept

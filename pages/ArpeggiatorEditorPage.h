@@ -43,10 +43,10 @@ public:
     juce::Slider* getSlider (int parameter) noexcept;
 
 private:
+    struct Row;
+
     void write (int parameter, int value);
-    void setUpCaption (juce::Label& label, const juce::String& text, juce::Rectangle<int> bounds);
-    void setUpSlider (juce::Slider& slider, int parameter, juce::Rectangle<int> bounds);
-    void setUpToggle (juce::ToggleButton& toggle, int parameter, juce::Rectangle<int> bounds);
+    void setUpRow (const Row& row);
 
     PatchManager* patchManager;
     ParameterBindings bindings;

@@ -7,14 +7,19 @@ struct EgEditorPage::EnvelopeParameters
 {
     const char* title;
     int attack, decay, sustain, release, slope;
+    int bassDelay;
 };
 
 namespace
 {
-    const EgEditorPage::EnvelopeParameters envelope1Parameters { "Envelope Generator 1 (Amplifier)", 70, 71, 72, 73, 147 };
-    const EgEditorPage::EnvelopeParameters envelope2Parameters { "Envelope Generator 2 (Filter)", 75, 76, 77, 78, 148 };
-    const EgEditorPage::EnvelopeParameters envelope3Parameters { "Envelope Generator 3 (User-Assignable)", 80, 81, 82, 83, 149 };
-    constexpr int envelope2BassDelayParameter = 79, envelope3BassDelayParameter = 84;
+    // The amplifier's envelope has no bass delay.
+    constexpr int noBassDelay = -1;
+
+    const EgEditorPage::EnvelopeParameters envelope1Parameters { "Envelope Generator 1 (Amplifier)", 70, 71, 72, 73, 147,
+                                                                 noBassDelay };
+    const EgEditorPage::EnvelopeParameters envelope2Parameters { "Envelope Generator 2 (Filter)", 75, 76, 77, 78, 148, 79 };
+    const EgEditorPage::EnvelopeParameters envelope3Parameters { "Envelope Generator 3 (User-Assignable)", 80, 81, 82, 83, 149,
+                                                                 84 };
 
     // A slope's middle value 64 stands for a straight segment and is shown as 0.
     constexpr int slopeOffset = 64;
@@ -38,9 +43,9 @@ EgEditorPage::EgEditorPage (PatchManager* manager)
 
     buildSection (envelope1, envelope1Parameters, frameX);
     buildSection (envelope2, envelope2Parameters, frameX + frameStep);
-    buildSwitch (envelope2BassDelay, envelope2BassDelayLabel, envelope2BassDelayParameter, frameX + frameStep);
+    buildSwitch (envelope2BassDelay, envelope2BassDelayLabel, envelope2Parameters.bassDelay, frameX + frameStep);
     buildSection (envelope3, envelope3Parameters, frameX + 2 * frameStep);
-    buildSwitch (envelope3BassDelay, envelope3BassDelayLabel, envelope3BassDelayParameter, frameX + 2 * frameStep);
+    buildSwitch (envelope3BassDelay, envelope3BassDelayLabel, envelope3Parameters.bassDelay, frameX + 2 * frameStep);
 
     setSize (pageWidth, pageHeight);
 

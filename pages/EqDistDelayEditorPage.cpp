@@ -32,16 +32,57 @@ EqDistDelayEditorPage::EqDistDelayEditorPage (PatchManager* manager)
 {
     const auto knobX = [] (int frameX, int cell) { return frameX + frameInset + cell * cellWidth; };
 
-    const int eqX = 4, eqWidth = 2 * frameInset + 7 * cellWidth;
-    const int eqY = firstRowY + frameTop;
+    const int eqX = 4, eqWidth = 2 * frameInset + 7 * cellWidth, eqY = firstRowY + frameTop;
+    const int levelX = eqX + eqWidth + 4;
+    const int formantX = 4, formantWidth = 2 * frameInset + 4 * cellWidth, secondY = secondRowY + frameTop;
+    const int distortionX = formantX + formantWidth + 4;
+    const int cornerX = knobX (distortionX, 3) + 8;
+    const int delayY = delayFrameY + frameTop;
+    const int delayModeX = knobX (delayFrameX, 3) + 4;
+    const int syncModeX = delayModeX + buttonWidth;
+
     setUpFrame (eqFrame, "Shelving EQ Module", { eqX, firstRowY, eqWidth, rowHeight });
-    setUpSlider (lowFrequencySlider, lowFrequencyLabel, 190, "Low Shelf\nFrequency", knobX (eqX, 0), eqY);
-    setUpSlider (lowGainSlider, lowGainLabel, 191, "Low Shelf\nGain", knobX (eqX, 1), eqY, gainOffset, gainStepsPerDecibel);
-    setUpSlider (midFrequencySlider, midFrequencyLabel, 192, "Mid Peak\nFrequency", knobX (eqX, 2), eqY);
-    setUpSlider (midGainSlider, midGainLabel, 194, "Mid Peak\nGain", knobX (eqX, 3), eqY, gainOffset, gainStepsPerDecibel);
-    setUpSlider (midQSlider, midQLabel, 193, "Mid Peak\nQ Factor", knobX (eqX, 4), eqY);
-    setUpSlider (highFrequencySlider, highFrequencyLabel, 195, "High Shelf\nFrequency", knobX (eqX, 5), eqY);
-    setUpSlider (highGainSlider, highGainLabel, 196, "High Shelf\nGain", knobX (eqX, 6), eqY, gainOffset, gainStepsPerDecibel);
+    setUpFrame (levelFrame, "Final Level", { levelX, firstRowY, pageWidth - 4 - levelX, rowHeight });
+    setUpFrame (formantFrame, "Formant Filter Module", { formantX, secondRowY, formantWidth, rowHeight });
+    setUpFrame (distortionFrame, "Distortion Module", { distortionX, secondRowY, pageWidth - 4 - distortionX, rowHeight });
+    setUpFrame (delayFrame, "Stereo Digital Delay Module", { delayFrameX, delayFrameY, delayFrameWidth, delayFrameHeight });
+
+    const struct
+    {
+        juce::Slider& slider;
+        juce::Label& caption;
+        int parameter;
+        const char* text;
+        int x, y;
+        int offset, stepsPerUnit;
+    } knobs[]
+    {
+        { lowFrequencySlider,        lowFrequencyLabel,        190, "Low Shelf\nFrequency",   knobX (eqX, 0), eqY, 0, 1 },
+        { lowGainSlider,             lowGainLabel,             191, "Low Shelf\nGain",        knobX (eqX, 1), eqY,
+          gainOffset, gainStepsPerDecibel },
+        { midFrequencySlider,        midFrequencyLabel,        192, "Mid Peak\nFrequency",    knobX (eqX, 2), eqY, 0, 1 },
+        { midGainSlider,             midGainLabel,             194, "Mid Peak\nGain",         knobX (eqX, 3), eqY,
+          gainOffset, gainStepsPerDecibel },
+        { midQSlider,                midQLabel,                193, "Mid Peak\nQ Factor",     knobX (eqX, 4), eqY, 0, 1 },
+        { highFrequencySlider,       highFrequencyLabel,       195, "High Shelf\nFrequency",  knobX (eqX, 5), eqY, 0, 1 },
+        { highGainSlider,            highGainLabel,            196, "High Shelf\nGain",       knobX (eqX, 6), eqY,
+          gainOffset, gainStepsPerDecibel },
+        { finalLevelSlider,          finalLevelLabel,          188, "Final (post-fx) Level\nUse to equalize patch levels",
+          levelX + frameInset, eqY, 0, 1 },
+        { formantMixSlider,          formantMixLabel,          197, "Formant\nMix",           knobX (formantX, 0), secondY, 0, 1 },
+        { formantTuneSlider,         formantTuneLabel,         198, "Formant\nTune",          knobX (formantX, 1), secondY, 0, 1 },
+        { formantSpeedSlider,        formantSpeedLabel,        201, "Modulation\nSpeed",      knobX (formantX, 2), secondY, 0, 1 },
+        { formantDepthSlider,        formantDepthLabel,        199, "Modulation\nDepth",      knobX (formantX, 3), secondY, 0, 1 },
+        { distortionDriveSlider,     distortionDriveLabel,     185, "Distortion\nDrive",      knobX (distortionX, 0), secondY, 0, 1 },
+        { distortionMixSlider,       distortionMixLabel,       186, "Distortion\nMix",        knobX (distortionX, 1), secondY, 0, 1 },
+        { distortionAlgorithmSlider, distortionAlgorithmLabel, 187, "Distortion\nAlgorithm",  knobX (distortionX, 2), secondY, 0, 1 },
+        { delayMixSlider,            delayMixLabel,            163, "Delay\nMix",             knobX (delayFrameX, 0), delayY, 0, 1 },
+        { delayFeedbackSlider,       delayFeedbackLabel,       161, "Delay\nFeedback",        knobX (delayFrameX, 1), delayY, 0, 1 },
+        { delayTimeSlider,           delayTimeLabel,           162, "Delay\nTime",            knobX (delayFrameX, 2), delayY, 0, 1 },
+    };
+
+    for (const auto& knob : knobs)
+        setUpSlider (knob.slider, knob.caption, knob.parameter, knob.text, knob.x, knob.y, knob.offset, knob.stepsPerUnit);
 
     // The sliders without a parse of their own show their names and take no typing.
     for (juce::Slider* slider : { (juce::Slider*) &lowFrequencySlider, (juce::Slider*) &midFrequencySlider,
@@ -51,56 +92,40 @@ EqDistDelayEditorPage::EqDistDelayEditorPage (PatchManager* manager)
     for (auto* gain : { &lowGainSlider, &midGainSlider, &highGainSlider })
         gain->setTextValueSuffix (" dB");
 
-    const int levelX = eqX + eqWidth + 4;
-    setUpFrame (levelFrame, "Final Level", { levelX, firstRowY, pageWidth - 4 - levelX, rowHeight });
-    setUpSlider (finalLevelSlider, finalLevelLabel, 188, "Final (post-fx) Level\nUse to equalize patch levels",
-                 levelX + frameInset, eqY);
     finalLevelLabel.setFont (juce::Font (12.0f));
     finalLevelLabel.setBounds (levelX + 2, eqY, pageWidth - 8 - levelX, captionHeight);
     finalLevelSlider.setTopLeftPosition ((levelX + pageWidth - 4 - knobWidth) / 2, finalLevelSlider.getY());
 
-    const int formantX = 4, formantWidth = 2 * frameInset + 4 * cellWidth;
-    const int secondY = secondRowY + frameTop;
-    setUpFrame (formantFrame, "Formant Filter Module", { formantX, secondRowY, formantWidth, rowHeight });
-    setUpSlider (formantMixSlider, formantMixLabel, 197, "Formant\nMix", knobX (formantX, 0), secondY);
-    setUpSlider (formantTuneSlider, formantTuneLabel, 198, "Formant\nTune", knobX (formantX, 1), secondY);
-    setUpSlider (formantSpeedSlider, formantSpeedLabel, 201, "Modulation\nSpeed", knobX (formantX, 2), secondY);
-    setUpSlider (formantDepthSlider, formantDepthLabel, 199, "Modulation\nDepth", knobX (formantX, 3), secondY);
+    // Each group's label stands at x, y; its buttons fill columns below it.
+    const struct
+    {
+        juce::ToggleButton* buttons;
+        int count;
+        int parameter;
+        const char* const* texts;
+        juce::Label& caption;
+        const char* text;
+        int x, y, labelWidth, labelHeight, columnWidth, rowsPerColumn;
+    } radioGroups[]
+    {
+        { cornerFrequencyButtons.data(), (int) cornerFrequencyButtons.size(), 189, cornerFrequencyTexts,
+          cornerFrequencyLabel, "Corner\nFrequency", cornerX, secondY, buttonWidth, captionHeight,
+          buttonWidth, (int) cornerFrequencyButtons.size() },
+        { delayModeButtons.data(), (int) delayModeButtons.size(), 160, delayModeTexts,
+          delayModeLabel, "DDL Mode", delayModeX, delayY, buttonWidth, captionHeight,
+          buttonWidth, (int) delayModeButtons.size() },
+        { syncModeButtons.data(), (int) syncModeButtons.size(), 165, syncModeTexts,
+          syncModeLabel, "Delay Time\nSync Mode", syncModeX, delayY, buttonWidth, captionHeight,
+          buttonWidth, (int) syncModeButtons.size() },
+        { clockBeatButtons.data(), numClockBeats, 166, clockBeatTexts,
+          clockBeatLabel, "Delay Time MIDI Clock Beat", clockBeatX, delayY, 3 * clockBeatColumnWidth, buttonHeight,
+          clockBeatColumnWidth, clockBeatRows },
+    };
 
-    const int distortionX = formantX + formantWidth + 4;
-    setUpFrame (distortionFrame, "Distortion Module",
-                { distortionX, secondRowY, pageWidth - 4 - distortionX, rowHeight });
-    setUpSlider (distortionDriveSlider, distortionDriveLabel, 185, "Distortion\nDrive", knobX (distortionX, 0), secondY);
-    setUpSlider (distortionMixSlider, distortionMixLabel, 186, "Distortion\nMix", knobX (distortionX, 1), secondY);
-    setUpSlider (distortionAlgorithmSlider, distortionAlgorithmLabel, 187, "Distortion\nAlgorithm",
-                 knobX (distortionX, 2), secondY);
-
-    const int cornerX = knobX (distortionX, 3) + 8;
-    setUpRadioGroup (cornerFrequencyParameter, cornerFrequencyButtons.data(), cornerFrequencyTexts,
-                     (int) cornerFrequencyButtons.size(), cornerFrequencyLabel, "Corner\nFrequency",
-                     { cornerX, secondY, buttonWidth, captionHeight }, cornerX, secondY + captionHeight,
-                     buttonWidth, (int) cornerFrequencyButtons.size());
-
-    const int delayY = delayFrameY + frameTop;
-    setUpFrame (delayFrame, "Stereo Digital Delay Module",
-                { delayFrameX, delayFrameY, delayFrameWidth, delayFrameHeight });
-    setUpSlider (delayMixSlider, delayMixLabel, 163, "Delay\nMix", knobX (delayFrameX, 0), delayY);
-    setUpSlider (delayFeedbackSlider, delayFeedbackLabel, 161, "Delay\nFeedback", knobX (delayFrameX, 1), delayY);
-    setUpSlider (delayTimeSlider, delayTimeLabel, 162, "Delay\nTime", knobX (delayFrameX, 2), delayY);
-
-    const int delayModeX = knobX (delayFrameX, 3) + 4;
-    setUpRadioGroup (delayModeParameter, delayModeButtons.data(), delayModeTexts, (int) delayModeButtons.size(),
-                     delayModeLabel, "DDL Mode", { delayModeX, delayY, buttonWidth, captionHeight },
-                     delayModeX, delayY + captionHeight, buttonWidth, (int) delayModeButtons.size());
-
-    const int syncModeX = delayModeX + buttonWidth;
-    setUpRadioGroup (delaySyncModeParameter, syncModeButtons.data(), syncModeTexts, (int) syncModeButtons.size(),
-                     syncModeLabel, "Delay Time\nSync Mode", { syncModeX, delayY, buttonWidth, captionHeight },
-                     syncModeX, delayY + captionHeight, buttonWidth, (int) syncModeButtons.size());
-
-    setUpRadioGroup (clockBeatParameter, clockBeatButtons.data(), clockBeatTexts, numClockBeats, clockBeatLabel,
-                     "Delay Time MIDI Clock Beat", { clockBeatX, delayY, 3 * clockBeatColumnWidth, buttonHeight },
-                     clockBeatX, delayY + buttonHeight, clockBeatColumnWidth, clockBeatRows);
+    for (const auto& group : radioGroups)
+        setUpRadioGroup (group.parameter, group.buttons, group.texts, group.count, group.caption, group.text,
+                         { group.x, group.y, group.labelWidth, group.labelHeight },
+                         group.x, group.y + group.labelHeight, group.columnWidth, group.rowsPerColumn);
 
     // Built as the default patch has it: internal sync, no clock beats.
     for (auto& button : clockBeatButtons)

@@ -24,10 +24,6 @@ class EqDistDelayEditorPage : public juce::Component,
                               public EqDistDelayPageDisplay
 {
 public:
-    static constexpr int delayModeParameter = 160;
-    static constexpr int delaySyncModeParameter = 165;
-    static constexpr int clockBeatParameter = 166;
-    static constexpr int cornerFrequencyParameter = 189;
     static constexpr int numClockBeats = 14;
 
     /** The delay frame; it widens to the right to make room for the clock beats. */

@@ -5,22 +5,13 @@
 
 namespace
 {
-    constexpr int filter1TypeParameter = 50;
-    constexpr int filter2TypeParameter = 65;
-    constexpr int limiterCurveParameter = 61;
-    constexpr int panParameter = 62;
-    constexpr int lfo1ToAmplifierParameter = 63;
-    constexpr int lfo2ToPanParameter = 64;
-    constexpr int balanceParameter = 89;
+    // Set on the patch page; the page dims the second filter and the balance while it is off.
     constexpr int dualFilterModeParameter = 51;
 
     // Sliders whose middle value 64 stands for zero show -64..63.
     constexpr int centreOffset = 64;
 
     constexpr float dimmedAlpha = 0.4f;
-
-    const std::array<int, FilterAmpEditorPage::numFilterSliders> filter1Parameters { 52, 53, 56, 57, 54, 55, 58, 59 };
-    const std::array<int, FilterAmpEditorPage::numFilterSliders> filter2Parameters { 66, 67, 85, 86, 68, 69, 87, 88 };
 
     const std::array<const char*, FilterAmpEditorPage::numFilterSliders> filterSliderTexts
     {
@@ -50,22 +41,44 @@ namespace
     constexpr int amplifierFrameX = frameX + balanceFrameWidth + 4;
 }
 
+/** A filter section's title and place, its type's parameter and its sliders' parameters in
+    the order of filterSliderTexts. */
+struct FilterAmpEditorPage::FilterParameters
+{
+    const char* title;
+    int top;
+    int type;
+    std::array<int, numFilterSliders> sliders;
+};
+
+namespace
+{
+    const FilterAmpEditorPage::FilterParameters filter1Parameters
+    {
+        "State Variable Filter 1", filter1Top, 50, { 52, 53, 56, 57, 54, 55, 58, 59 }
+    };
+
+    const FilterAmpEditorPage::FilterParameters filter2Parameters
+    {
+        "State Variable Filter 2 (Dual Filter Mode only)", filter2Top, 65, { 66, 67, 85, 86, 68, 69, 87, 88 }
+    };
+}
+
 FilterAmpEditorPage::FilterAmpEditorPage (PatchManager* manager)
     : patchManager (manager),
       bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); })
 {
     jassert (patchManager != nullptr);
 
-    buildFilterSection (filter1, "State Variable Filter 1", filter1Top, filter1TypeParameter, filter1Parameters);
-    buildFilterSection (filter2, "State Variable Filter 2 (Dual Filter Mode only)", filter2Top,
-                        filter2TypeParameter, filter2Parameters);
+    buildFilterSection (filter1, filter1Parameters);
+    buildFilterSection (filter2, filter2Parameters);
 
     balanceFrame.setText ("Filter Balance");
     balanceFrame.setBounds (frameX, lowerRowTop, balanceFrameWidth, frameHeight);
     addAndMakeVisible (balanceFrame);
 
     const int balanceX = frameX + (balanceFrameWidth - sliderWidth) / 2;
-    buildSlider (balanceSlider, balanceLabel, "Filter\nBalance", balanceParameter, centreOffset,
+    buildSlider (balanceSlider, balanceLabel, "Filter\nBalance", 89, centreOffset,
                  { balanceX, lowerRowTop + 20, sliderWidth, sliderHeight });
     buildLabel (balanceFilter1Label, "Filter 1", { frameX + 8, lowerRowTop + 44, balanceX - frameX - 8, 20 },
                 juce::Justification::centredRight);
@@ -80,16 +93,24 @@ FilterAmpEditorPage::FilterAmpEditorPage (PatchManager* manager)
                 juce::Justification::centredLeft);
 
     for (int i = 0; i < numLimiterCurves; ++i)
-        buildRadioButton (limiterButtons[(size_t) i], limiterCurveTexts[(size_t) i], limiterCurveParameter, i,
+        buildRadioButton (limiterButtons[(size_t) i], limiterCurveTexts[(size_t) i], 61, i,
                           { amplifierFrameX + 12, lowerRowTop + 42 + i * buttonStep, buttonWidth, buttonHeight });
 
+    const struct { juce::Slider& slider; juce::Label& label; const char* text; int parameter; int offset; } amplifierSliders[]
+    {
+        { panSlider,             panLabel,             "Stereo Pan\n(pre-fx)", 62, centreOffset },
+        { lfo1ToAmplifierSlider, lfo1ToAmplifierLabel, "LFO1 to\nAmplifier",   63, 0 },
+        { lfo2ToPanSlider,       lfo2ToPanLabel,       "LFO2 to\nPan",         64, 0 },
+    };
+
     const int amplifierSliderX = amplifierFrameX + 160;
-    buildSlider (panSlider, panLabel, "Stereo Pan\n(pre-fx)", panParameter, centreOffset,
-                 { amplifierSliderX, lowerRowTop + 20, sliderWidth + 8, sliderHeight });
-    buildSlider (lfo1ToAmplifierSlider, lfo1ToAmplifierLabel, "LFO1 to\nAmplifier", lfo1ToAmplifierParameter, 0,
-                 { amplifierSliderX + 80, lowerRowTop + 20, sliderWidth + 8, sliderHeight });
-    buildSlider (lfo2ToPanSlider, lfo2ToPanLabel, "LFO2 to\nPan", lfo2ToPanParameter, 0,
-                 { amplifierSliderX + 160, lowerRowTop + 20, sliderWidth + 8, sliderHeight });
+
+    for (int i = 0; i < (int) std::size (amplifierSliders); ++i)
+    {
+        const auto& row = amplifierSliders[i];
+        buildSlider (row.slider, row.label, row.text, row.parameter, row.offset,
+                     { amplifierSliderX + i * 80, lowerRowTop + 20, sliderWidth + 8, sliderHeight });
+    }
 
     setSize (pageWidth, pageHeight);
 
@@ -113,10 +134,11 @@ void FilterAmpEditorPage::lookAndFeelChanged()
 }
 
 //==============================================================================
-void FilterAmpEditorPage::buildFilterSection (FilterSection& section, const juce::String& title, int top,
-                                              int typeParameter, const std::array<int, numFilterSliders>& parameters)
+void FilterAmpEditorPage::buildFilterSection (FilterSection& section, const FilterParameters& parameters)
 {
-    section.frame.setText (title);
+    const int top = parameters.top;
+
+    section.frame.setText (parameters.title);
     section.frame.setBounds (frameX, top, frameWidth, frameHeight);
     addAndMakeVisible (section.frame);
 
@@ -126,14 +148,14 @@ void FilterAmpEditorPage::buildFilterSection (FilterSection& section, const juce
     for (int i = 0; i < numFilterTypes; ++i)
     {
         const int column = i % 3, row = i / 3;
-        buildRadioButton (section.typeButtons[(size_t) i], filterTypeTexts[(size_t) i], typeParameter,
+        buildRadioButton (section.typeButtons[(size_t) i], filterTypeTexts[(size_t) i], parameters.type,
                           filterTypeValues[(size_t) i],
                           { frameX + 12 + column * (buttonWidth + 2), top + 42 + row * buttonStep, buttonWidth, buttonHeight });
     }
 
     for (int i = 0; i < numFilterSliders; ++i)
         buildSlider (section.sliders[(size_t) i], section.sliderLabels[(size_t) i], filterSliderTexts[(size_t) i],
-                     parameters[(size_t) i], 0, { firstFilterSliderX + i * sliderWidth, top + 20, sliderWidth, sliderHeight });
+                     parameters.sliders[(size_t) i], 0, { firstFilterSliderX + i * sliderWidth, top + 20, sliderWidth, sliderHeight });
 }
 
 void FilterAmpEditorPage::buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text,

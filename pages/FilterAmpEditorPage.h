@@ -36,6 +36,9 @@ public:
     /** The radio button that stands for a value of parameter 50, 65 or 61, or nullptr. */
     juce::Button* getButton (int parameter, int value) const;
 
+    /** The title, place and parameters of one filter section. */
+    struct FilterParameters;
+
 private:
     struct FilterSection
     {
@@ -46,8 +49,7 @@ private:
         std::array<juce::Label, numFilterSliders> sliderLabels;
     };
 
-    void buildFilterSection (FilterSection& section, const juce::String& title, int top, int typeParameter,
-                             const std::array<int, numFilterSliders>& parameters);
+    void buildFilterSection (FilterSection& section, const FilterParameters& parameters);
     void buildSlider (juce::Slider& slider, juce::Label& label, const juce::String& text, int parameter,
                       int offset, juce::Rectangle<int> bounds);
     void buildRadioButton (juce::ToggleButton& button, const juce::String& text, int parameter, int value,

@@ -11,13 +11,8 @@ namespace
     const OscillatorGroupEditorPage::GroupParameters group1Parameters { 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 };
     const OscillatorGroupEditorPage::GroupParameters group2Parameters { 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47 };
 
-    constexpr int noiseLevelParameter = 7;
-    constexpr int hypersawIntensityParameter = 9;
-    constexpr int hypersawSpreadParameter = 10;
-    constexpr int wt2FmAmountParameter = 32;
-    constexpr int fineTune2Parameter = 36;
+    // Switching hard sync on clears the second wavetable's FM amount.
     constexpr int hardSyncParameter = 48;
-    constexpr int hypersawSubOscParameter = 49;
 
     /** Coarse tune's middle value 24 stands for no transposition; the other offset
         sliders' middle value 64 stands for zero. */
@@ -112,16 +107,16 @@ OscillatorGroupEditorPage::OscillatorGroupEditorPage (PatchManager* manager)
 
     group1.box.setText ("Oscillator Group 1");
     addSection (group1);
-    addSlider (auxLevel, noiseLevelParameter, 0, "Aux Osc\nLevel");
-    addSlider (wt2FmAmount, wt2FmAmountParameter, 0, "WT2 FM\nAmount");
+    addSlider (auxLevel, 7, 0, "Aux Osc\nLevel");
+    addSlider (wt2FmAmount, 32, 0, "WT2 FM\nAmount");
     addToggle (hardSync, hardSyncCaption, hardSyncParameter, "Hard\nSync");
-    addSlider (hypersawIntensity, hypersawIntensityParameter, 0, "Hypersaw\nIntensity");
-    addSlider (hypersawSpread, hypersawSpreadParameter, 0, "Hypersaw\nSpread");
-    addToggle (hypersawSubOsc, hypersawSubOscCaption, hypersawSubOscParameter, "Hypersaw\nSub Oscillator");
+    addSlider (hypersawIntensity, 9, 0, "Hypersaw\nIntensity");
+    addSlider (hypersawSpread, 10, 0, "Hypersaw\nSpread");
+    addToggle (hypersawSubOsc, hypersawSubOscCaption, 49, "Hypersaw\nSub Oscillator");
 
     group2.box.setText ("Oscillator Group 2");
     addSection (group2);
-    addSlider (fineTune2, fineTune2Parameter, centredOffset, "Fine\nTune");
+    addSlider (fineTune2, 36, centredOffset, "Fine\nTune");
 
     // Row 1 of each section; the first group's LFO1-to-pitch slider is placed by the layout switch.
     const std::array<CaptionedSlider*, 7> row1Section1 { &group1.coarseTune, &group1.sawtoothLevel, &group1.pulseLevel,

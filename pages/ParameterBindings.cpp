@@ -19,10 +19,10 @@ void ParameterBindings::addToggle (juce::Button& toggle, int parameter)
     bindings.push_back ({ Kind::toggle, &toggle, parameter, 0, 1, 0, 0 });
 }
 
-void ParameterBindings::addSelector (juce::ComboBox& selector, int parameter)
+void ParameterBindings::addSelector (juce::ComboBox& selector, int parameter, int firstItemId)
 {
     selector.addListener (this);
-    bindings.push_back ({ Kind::selector, &selector, parameter, 0, 1, 0, 0 });
+    bindings.push_back ({ Kind::selector, &selector, parameter, firstItemId, 1, 0, 0 });
 }
 
 void ParameterBindings::addRadio (juce::Button& button, int parameter, int value, int mask)
@@ -60,8 +60,16 @@ void ParameterBindings::show (int parameter, int value, juce::NotificationType s
                 break;
 
             case Kind::selector:
-                static_cast<juce::ComboBox*> (binding.control)->setSelectedItemIndex (value, juce::dontSendNotification);
+            {
+                auto* selector = static_cast<juce::ComboBox*> (binding.control);
+
+                if (binding.offset != 0)
+                    selector->setSelectedId (value + binding.offset, juce::dontSendNotification);
+                else
+                    selector->setSelectedItemIndex (value, juce::dontSendNotification);
+
                 break;
+            }
 
             case Kind::radio:
                 static_cast<juce::Button*> (binding.control)
@@ -119,6 +127,12 @@ juce::Label* ParameterBindings::getCaption (int parameter) const
     return nullptr;
 }
 
+int ParameterBindings::getParameter (const juce::Component& control) const
+{
+    const auto* binding = find (&control);
+    return binding != nullptr ? binding->parameter : -1;
+}
+
 const ParameterBindings::Binding* ParameterBindings::find (const juce::Component* control) const
 {
     for (const auto& binding : bindings)
@@ -161,8 +175,17 @@ void ParameterBindings::buttonClicked (juce::Button* button)
 void ParameterBindings::comboBoxChanged (juce::ComboBox* selector)
 {
     const auto* binding = find (selector);
-    const int index = selector->getSelectedItemIndex();
 
-    if (binding != nullptr && index >= 0)
+    if (binding == nullptr)
+        return;
+
+    if (binding->offset != 0)
+    {
+        if (const int id = selector->getSelectedId(); id != 0)
+            write (binding->parameter, id - binding->offset);
+    }
+    else if (const int index = selector->getSelectedItemIndex(); index >= 0)
+    {
         write (binding->parameter, index);
+    }
 }

@@ -16,7 +16,8 @@
       stepsPerUnit, truncated toward zero.
     - A toggle shows on for any value but 0 and writes 1 or 0.
     - A selector shows the item at the value's index and writes the index of the item chosen;
-      a selector with no item chosen writes nothing.
+      one bound by item id shows the item whose id is the value plus its first id and writes
+      the id chosen less the first id. A selector with no item chosen writes nothing.
     - A radio button stands for one value of the bits in its mask. Its click never toggles it:
       the bindings switch the group, so the button switched off sends nothing and a click on
       the button already on sends its value once more. It writes the parameter's last shown
@@ -34,7 +35,8 @@ public:
 
     void addSlider (juce::Slider& slider, int parameter, int offset = 0, int stepsPerUnit = 1);
     void addToggle (juce::Button& toggle, int parameter);
-    void addSelector (juce::ComboBox& selector, int parameter);
+    /** A firstItemId of 0 binds the selector by item index, any other by item id. */
+    void addSelector (juce::ComboBox& selector, int parameter, int firstItemId = 0);
     void addRadio (juce::Button& button, int parameter, int value, int mask = allBits);
 
     /** Binds buttons[i] to values[i] with text texts[i], each shown on the parent. */
@@ -83,6 +85,9 @@ public:
 
     juce::Label* getCaption (int parameter) const;
 
+    /** The parameter the control is bound to, or -1 for a control not bound. */
+    int getParameter (const juce::Component& control) const;
+
 private:
     enum class Kind { slider, toggle, selector, radio };
 
@@ -91,7 +96,7 @@ private:
         Kind kind;
         juce::Component* control;
         int parameter;
-        int offset;         // sliders
+        int offset;         // sliders; selectors bound by item id: the id of value 0
         int stepsPerUnit;   // sliders
         int value;          // radio buttons
         int mask;           // radio buttons

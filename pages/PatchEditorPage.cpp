@@ -8,18 +8,16 @@
 
 namespace
 {
-    // The parameters of the voice side.
-    constexpr int patchLevelParameter = 2;
-    constexpr int portamentoParameter = 3;
+    // The voice mode stands for three bytes, written in this order; choosing monophonic play
+    // switches the arpeggiator off first.
     constexpr int hypersawParameter = 4;
     constexpr int dualModeParameter = 5;
-    constexpr int bendRangeParameter = 6;
-    constexpr int dualPanoramaParameter = 8;
+    constexpr int dualFilterModeParameter = 51;
     constexpr int arpeggiatorOnParameter = 11;
     constexpr int keyModeParameter = 19;
-    constexpr int auxOscillatorModeParameter = 34;
-    constexpr int dualFilterModeParameter = 51;
-    constexpr int dualDetuneParameter = 179;
+
+    // The selectors of parameters number their items from 1.
+    constexpr int firstSelectorItemId = 1;
 
     constexpr int firstShownParameter = 2;
     constexpr int lastShownParameter = patchRecordSize - 1;
@@ -105,7 +103,7 @@ namespace
 PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
     : moduleArea (std::make_unique<juce::Component>()),
       patchManager (patchManagerToUse),
-      bindings ([this] (int parameter, int value) { patchManager->setParameter (parameter, value, false); }),
+      bindings ([this] (int parameter, int value) { write (parameter, value); }),
       bankA (patchManagerToUse, 0, this),
       bankB (patchManagerToUse, 1, this)
 {
@@ -122,9 +120,8 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
     const auto setUpSelector = [this] (juce::ComboBox& box, const juce::StringArray& items, juce::Label& caption,
                                        const juce::String& text, int y)
     {
-        box.addItemList (items, 1);
+        box.addItemList (items, firstSelectorItemId);
         box.setBounds (selectorX, y, selectorWidth, selectorHeight);
-        box.addListener (this);
         addAndMakeVisible (box);
         setUpCaption (caption, text);
         caption.setBounds (selectorX, y - selectorCaptionAbove, selectorWidth, selectorCaptionHeight);
@@ -133,15 +130,25 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
     setUpSelector (voiceModeCombo, { "Wavetable", "Dual Mode Wavetable", "Dual Filters Wavetable", "Hypersaw (6-osc)",
                                      "Dual Mode Hypersaw (12-osc)" },
                    voiceModeCaption, "Voice Mode", voiceModeY);
+    voiceModeCombo.addListener (this);
 
     setUpCaption (moduleHeading, "Vorsel Module Configuration");
     moduleHeading.setBounds (moduleHeadingBounds);
 
-    setUpSlider (param2Slider, param2Caption, patchLevelParameter, "Patch\nLevel", 0);
-    setUpSlider (param3Slider, param3Caption, portamentoParameter, "Portamento", 1);
-    setUpSlider (param6Slider, param6Caption, bendRangeParameter, "Bend\nRange", 2);
-    setUpSlider (param8Slider, param8Caption, dualPanoramaParameter, "Panorama", 3);
-    setUpSlider (param179Slider, param179Caption, dualDetuneParameter, "Dual Mode\nDetune", 4);
+    const struct { juce::Slider& slider; juce::Label& caption; int parameter; const char* text; } voiceSliders[]
+    {
+        { param2Slider,   param2Caption,   2,   "Patch\nLevel" },
+        { param3Slider,   param3Caption,   3,   "Portamento" },
+        { param6Slider,   param6Caption,   6,   "Bend\nRange" },
+        { param8Slider,   param8Caption,   8,   "Panorama" },
+        { param179Slider, param179Caption, 179, "Dual Mode\nDetune" },
+    };
+
+    for (int column = 0; column < (int) std::size (voiceSliders); ++column)
+    {
+        const auto& row = voiceSliders[column];
+        setUpSlider (row.slider, row.caption, row.parameter, row.text, column);
+    }
 
     setUpSelector (keyModeCombo, { "Polyphonic Play", "Monophonic Play" }, keyModeCaption, "Key Mode", keyModeY);
     setUpSelector (auxOscModeCombo, { "Noise Generator", "Wavetable Ring Modulator" }, auxOscModeCaption,
@@ -186,8 +193,17 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
 
     categoryCombo.setTooltip ("Assign a category to the Patch here.\nYou can filter by category on Vorsel.");
     categoryCombo.setBounds (categoryComboBounds);
-    categoryCombo.addListener (this);
     addAndMakeVisible (categoryCombo);
+
+    const struct { juce::ComboBox& selector; int parameter; } parameterSelectors[]
+    {
+        { keyModeCombo,    keyModeParameter },
+        { auxOscModeCombo, 34 },
+        { categoryCombo,   patchCategoryParameter },
+    };
+
+    for (const auto& row : parameterSelectors)
+        bindings.addSelector (row.selector, row.parameter, firstSelectorItemId);
 
     setUpButton (initPatchButton, "Initialise Patch",
                  "Sets all Patch parameters to their defaults.\nUse this for creating a new Patch from scratch.");
@@ -325,18 +341,6 @@ void PatchEditorPage::setParameterDisplay (int parameter, int value)
             showVoiceModeChoice();
             break;
 
-        case keyModeParameter:
-            keyModeCombo.setSelectedId (value + 1, juce::dontSendNotification);
-            break;
-
-        case auxOscillatorModeParameter:
-            auxOscModeCombo.setSelectedId (value + 1, juce::dontSendNotification);
-            break;
-
-        case patchCategoryParameter:
-            categoryCombo.setSelectedId (value + 1, juce::dontSendNotification);
-            break;
-
         default:
             break;
     }
@@ -354,7 +358,7 @@ void PatchEditorPage::setCommitButtonEnabled (bool shouldBeEnabled)
 
 void PatchEditorPage::showPolyphonicKeyMode()
 {
-    keyModeCombo.setSelectedId (1, juce::dontSendNotification);
+    bindings.show (keyModeParameter, 0);
 }
 
 void PatchEditorPage::repaintBankList (int bank)
@@ -404,25 +408,7 @@ void PatchEditorPage::comboBoxChanged (juce::ComboBox* comboBox)
 {
     const int id = comboBox->getSelectedId();
 
-    if (comboBox == &categoryCombo)
-    {
-        patchManager->setParameter (patchCategoryParameter, id - 1, false);
-    }
-    else if (comboBox == &auxOscModeCombo)
-    {
-        patchManager->setParameter (auxOscillatorModeParameter, id - 1, false);
-    }
-    else if (comboBox == &keyModeCombo)
-    {
-        const int keyMode = id - 1;
-
-        // Monophonic play and the arpeggiator exclude each other.
-        if (keyMode != 0)
-            patchManager->setParameter (arpeggiatorOnParameter, 0, false);
-
-        patchManager->setParameter (keyModeParameter, keyMode, false);
-    }
-    else if (comboBox == &voiceModeCombo)
+    if (comboBox == &voiceModeCombo)
     {
         if (juce::isPositiveAndBelow (id - 1, (int) numVoiceModes))
         {
@@ -442,6 +428,15 @@ void PatchEditorPage::comboBoxChanged (juce::ComboBox* comboBox)
     {
         showTargetBank (id - 1);
     }
+}
+
+void PatchEditorPage::write (int parameter, int value)
+{
+    // Monophonic play and the arpeggiator exclude each other.
+    if (parameter == keyModeParameter && value != 0)
+        patchManager->setParameter (arpeggiatorOnParameter, 0, false);
+
+    patchManager->setParameter (parameter, value, false);
 }
 
 void PatchEditorPage::showTargetBank (int synthBank)

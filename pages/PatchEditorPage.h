@@ -136,6 +136,7 @@ private:
     /** The synthesizer bank chosen as target. */
     int getTargetBank() const;
 
+    void write (int parameter, int value);
     void showTargetBank (int synthBank);
     void showVoiceModeChoice();
     void commitName (juce::TextEditor& editor);

@@ -103,6 +103,31 @@ TEST_F (ParameterBindingsTest, SelectorShowsAnIndexSilentlyAndWritesTheChosenInd
     EXPECT_EQ (writes, (Writes { { 105, 1 } }));
 }
 
+TEST_F (ParameterBindingsTest, SelectorBoundByItemIdShowsAndWritesTheIdLessTheFirstId)
+{
+    // Ids that are not the item indexes show which binding the selector follows.
+    juce::ComboBox selector;
+    selector.addItem ("Polyphonic Play", 5);
+    selector.addItem ("Monophonic Play", 6);
+    selector.addItem ("Unison", 9);
+    bindings.addSelector (selector, 19, 5);
+
+    bindings.show (19, 4);
+    EXPECT_EQ (selector.getSelectedId(), 9);
+    EXPECT_EQ (selector.getText(), "Unison");
+    EXPECT_TRUE (writes.empty()) << "showing a value wrote it";
+
+    EditorPageDriver::choose (selector, 1);
+    EXPECT_EQ (writes, (Writes { { 19, 1 } }));
+
+    // A value with no item shows no text, and an empty selector writes nothing.
+    bindings.show (19, 2);
+    EXPECT_EQ (selector.getText(), "");
+    EXPECT_EQ (selector.getSelectedId(), 0);
+    selector.setSelectedId (0, juce::sendNotificationSync);
+    EXPECT_EQ (writes, (Writes { { 19, 1 } }));
+}
+
 TEST_F (ParameterBindingsTest, RadioClickWritesOnlyItsOwnValueOnceEvenWhenAlreadyOn)
 {
     juce::Component page;
@@ -178,5 +203,8 @@ TEST_F (ParameterBindingsTest, FindsEachControlByParameterAndValueOnly)
     EXPECT_EQ (bindings.getRadio (4, 2), nullptr);
     EXPECT_EQ (bindings.getRadio (2, 0), nullptr);
     EXPECT_EQ (bindings.getCaption (2), &caption);
+    EXPECT_EQ (bindings.getParameter (radio1), 4);
+    EXPECT_EQ (bindings.getParameter (selector), 5);
+    EXPECT_EQ (bindings.getParameter (caption), -1) << "a caption is not bound";
     EXPECT_EQ (bindings.getCaption (4), nullptr);
 }
