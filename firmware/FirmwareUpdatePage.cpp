@@ -3,7 +3,11 @@
 #include "firmware/BasicMessage.h"
 #include "firmware/DefaultTypeface.h"
 #include "firmware/DemoBackgroundThread.h"
+#include "firmware/FirmwareUpdateFile.h"
+#include "firmware/SerialNumber.h"
+#include "firmware/SystemInfo.h"
 #include "library/Dialogs.h"
+#include "midi/MidiManager.h"
 #include "midi/SysEx.h"
 
 namespace
@@ -45,28 +49,6 @@ namespace
 
     constexpr int toggleX = 460, toggleWidth = 128, toggleHeight = 24;
 
-    // SystemInfo, offsets counted from the data (offset 8 of the message).
-    constexpr int controlPanelVersionIndex = 19 - SysEx::dataOffset;
-    constexpr int softwareVersionIndex = 22 - SysEx::dataOffset;
-    constexpr int buildKindIndex = 25 - SysEx::dataOffset;
-    constexpr int fpgaVersionIndex = 27 - SysEx::dataOffset;
-
-    constexpr int numSerialDigits = 11;
-
-    // The update file: its first message is FirmwareUpdateStart, its last nine bytes the
-    // FirmwareUpdateEnd message of device 17.
-    constexpr int fileHeaderLength = 16;
-    constexpr int fileVersionMajorOffset = 12;
-    constexpr int fileVersionMinorOffset = 13;
-    constexpr int endMessageLength = 9;
-    constexpr juce::uint8 endMessageDeviceId = 0x11;
-
-    /** A version sent as three 7-bit groups; only the two low bits of the first reach it. */
-    int composeVersion (const juce::uint8* groups)
-    {
-        return ((groups[0] << 14) | (groups[1] << 7) | groups[2]) & 0xFFFF;
-    }
-
     /** The four hexadecimal digits of a version, upper case, most significant first. */
     std::array<char, 4> hexDigits (int value)
     {
@@ -74,44 +56,35 @@ namespace
         return { { digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15], digits[value & 15] } };
     }
 
-    const char* buildKindName (juce::uint8 kind)
-    {
-        switch (kind)
-        {
-            case 0:  return "Dev";
-            case 1:  return "Beta";
-            case 2:  return "Live";
-            default: return "";
-        }
-    }
-
     enum class FileCheck { accepted, cannotOpen, notUpdateFile };
 
-    /** Checks the first message and the last nine bytes of an update file; on success gives
-        the version it carries. The file is closed before this returns. */
-    FileCheck checkUpdateFile (const juce::File& file, juce::uint8& versionMajor, juce::uint8& versionMinor)
+    /** Reads the first message and the last nine bytes of an update file and checks them;
+        on success gives the version it carries. The file is closed before this returns. */
+    FileCheck checkUpdateFile (const juce::File& file, FirmwareUpdateFile::Version& version)
     {
         juce::FileInputStream stream (file);
 
         if (stream.failedToOpen())
             return FileCheck::cannotOpen;
 
-        std::array<juce::uint8, fileHeaderLength> header {};
+        std::array<juce::uint8, FirmwareUpdateFile::headerLength> header {};
+        const auto headerRead = stream.read (header.data(), (int) header.size());
+        const auto fileVersion = FirmwareUpdateFile::readHeader (header.data(), (size_t) juce::jmax (0, headerRead));
 
-        if (stream.read (header.data(), fileHeaderLength) != fileHeaderLength
-            || ! SysEx::isOfType (header.data(), header.size(), SysEx::firmwareUpdateStart))
+        if (! fileVersion)
             return FileCheck::notUpdateFile;
 
-        std::array<juce::uint8, endMessageLength> ending {};
+        std::array<juce::uint8, FirmwareUpdateFile::endMessageLength> ending {};
 
-        if (! stream.setPosition (stream.getTotalLength() - endMessageLength)
-            || stream.read (ending.data(), endMessageLength) != endMessageLength
-            || ! SysEx::isOfType (ending.data(), ending.size(), SysEx::firmwareUpdateEnd)
-            || ending[SysEx::deviceOffset] != endMessageDeviceId)
+        if (! stream.setPosition (stream.getTotalLength() - FirmwareUpdateFile::endMessageLength))
             return FileCheck::notUpdateFile;
 
-        versionMajor = header[fileVersionMajorOffset];
-        versionMinor = header[fileVersionMinorOffset];
+        const auto endingRead = stream.read (ending.data(), (int) ending.size());
+
+        if (! FirmwareUpdateFile::isEnding (ending.data(), (size_t) juce::jmax (0, endingRead)))
+            return FileCheck::notUpdateFile;
+
+        version = *fileVersion;
         return FileCheck::accepted;
     }
 }
@@ -331,20 +304,20 @@ void FirmwareUpdatePage::requestSystemInformation()
 
 void FirmwareUpdatePage::handleSystemInfo (const juce::uint8* data)
 {
-    const int software = composeVersion (data + softwareVersionIndex);
-    synthVersionMajor = (juce::uint8) (software >> 8);
-    synthVersionMinor = (juce::uint8) (software & 0xFF);
+    const auto info = SystemInfo::fromData (data);
+    synthVersionMajor = (juce::uint8) (info.software >> 8);
+    synthVersionMinor = (juce::uint8) (info.software & 0xFF);
 
-    const auto s = hexDigits (software);
+    const auto s = hexDigits (info.software);
     softwareVersionLabel.setText (juce::String::formatted ("%c%c.%c%c %s", s[0], s[1], s[2], s[3],
-                                                           buildKindName (data[buildKindIndex])),
+                                                           SystemInfo::buildKindName (info.buildKind)),
                                   juce::dontSendNotification);
 
-    const auto c = hexDigits (composeVersion (data + controlPanelVersionIndex));
+    const auto c = hexDigits (info.controlPanel);
     controlPanelVersionLabel.setText (juce::String::formatted ("%c%c.%c%c", c[0], c[1], c[2], c[3]),
                                       juce::dontSendNotification);
 
-    const auto f = hexDigits (composeVersion (data + fpgaVersionIndex));
+    const auto f = hexDigits (info.fpga);
     fpgaVersionLabel.setText (juce::String::formatted ("%c%c%c%c", f[0], f[1], f[2], f[3]),
                               juce::dontSendNotification);
 
@@ -356,13 +329,7 @@ void FirmwareUpdatePage::handleSystemInfo (const juce::uint8* data)
 
 void FirmwareUpdatePage::setSerialNumber (const juce::uint8* digits)
 {
-    // A value that is no digit ends the number.
-    juce::String text;
-
-    for (int i = 0; i < numSerialDigits && digits[i] <= 9; ++i)
-        text << (char) ('0' + digits[i]);
-
-    serialNumberLabel.setText (text, juce::dontSendNotification);
+    serialNumberLabel.setText (SerialNumber::fromData (digits).toText(), juce::dontSendNotification);
 }
 
 //==============================================================================
@@ -374,10 +341,10 @@ void FirmwareUpdatePage::loadUpdateFile()
                                               juce::File::getCurrentWorkingDirectory(), "*.syx", chosen))
         return;
 
-    juce::uint8 major = 0, minor = 0;
+    FirmwareUpdateFile::Version version;
 
     // A refused file changes nothing: the file that Start Update sends stays the one accepted last.
-    switch (checkUpdateFile (chosen, major, minor))
+    switch (checkUpdateFile (chosen, version))
     {
         case FileCheck::cannotOpen:
             Dialogs::get().showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, fileChooserTitle,
@@ -395,8 +362,8 @@ void FirmwareUpdatePage::loadUpdateFile()
     }
 
     firmwareFilePath = chosen.getFullPathName();
-    fileVersionMajor = major;
-    fileVersionMinor = minor;
+    fileVersionMajor = version.major;
+    fileVersionMinor = version.minor;
 
     const int fileVersion = fileVersionMajor * 256 + fileVersionMinor;
     const int synthVersion = synthVersionMajor * 256 + synthVersionMinor;

@@ -1,6 +1,7 @@
 #include "library/MultiManager.h"
 
 #include "library/Dialogs.h"
+#include "library/MultiBankFile.h"
 #include "library/MultiEditorView.h"
 #include "library/SafeFileWriter.h"
 #include "midi/SysEx.h"
@@ -15,9 +16,6 @@ namespace
     constexpr juce::uint8 bankMultiLocation = 0x00;
     constexpr juce::uint8 editMultiNumber = 0x00;
 
-    /** A multi bank file is 17,664 bytes; anything this large is not one. */
-    constexpr int tooLargeFileSize = 32768;
-
     constexpr auto unknownName = "Unknown";
     constexpr auto fileBoxTitle = "File Chooser...";
     constexpr auto cannotOpenText = "Could not open file";
@@ -27,14 +25,6 @@ namespace
     bool isMultiNumber (int n) noexcept
     {
         return juce::isPositiveAndBelow (n, numMultis);
-    }
-
-    /** The 128 record bytes and checksum of a dump are usable when they add up and every
-        record byte could be sent again; a checksum of 0x80 or more never adds up. */
-    bool isGoodDump (const juce::uint8* recordAndChecksum)
-    {
-        return SysEx::checksumMatches (recordAndChecksum, (size_t) MultiRecord::size)
-                && MultiRecord::fromBytes (recordAndChecksum).isSevenBit();
     }
 
     enum class FileRead { ok, cannotOpen, refused };
@@ -52,9 +42,9 @@ namespace
         if (in.failedToOpen())
             return FileRead::cannotOpen;
 
-        const auto numRead = in.readIntoMemoryBlock (content, tooLargeFileSize);
+        const auto numRead = in.readIntoMemoryBlock (content, MultiBankFile::tooLargeSize);
 
-        if (in.getStatus().failed() || numRead >= (size_t) tooLargeFileSize)
+        if (in.getStatus().failed() || numRead >= (size_t) MultiBankFile::tooLargeSize)
             return FileRead::refused;
 
         return FileRead::ok;
@@ -183,9 +173,9 @@ void MultiManager::handleMultiDump (const juce::uint8* data, juce::uint8 multiNu
     auto& multi = multiBank[(size_t) multiNumber];
 
     // The multi keeps its name either way: a good dump's name comes with the name reply.
-    if (isGoodDump (data))
+    if (const auto received = MultiRecord::fromDump (data))
     {
-        multi = MultiRecord::fromBytes (data);
+        multi = *received;
         requestPatchName (getDeviceByte(), multi.getPart0Bank(), multi.getPart0Patch());
     }
     else
@@ -308,31 +298,10 @@ void MultiManager::selectMultiForEditing (int multiNumber)
 void MultiManager::saveToFile (const juce::String& path)
 {
     const auto deviceByte = getDeviceByte();
+    const auto content = deviceByte ? MultiBankFile::write (multiBank, *deviceByte) : std::nullopt;
 
-    if (! deviceByte)
-    {
-        showFileBox (cannotWriteText);
-        return;
-    }
-
-    juce::MemoryOutputStream content;
-
-    for (int n = 0; n < numMultis; ++n)
-    {
-        const auto dump = SysEx::composeBytes (*deviceByte, SysEx::multiDump, bankMultiLocation, (juce::uint8) n,
-                                               multiBank[(size_t) n].bytes.data(), (size_t) MultiRecord::size, true);
-
-        if (! dump)
-        {
-            showFileBox (cannotWriteText);
-            return;
-        }
-
-        content.write (dump->data(), dump->size());
-    }
-
-    if (SafeFileWriter::write (SafeFileWriter::fileAt (path), content.getData(), content.getDataSize())
-            != SafeFileWriter::Result::written)
+    if (! content || SafeFileWriter::write (SafeFileWriter::fileAt (path), content->data(), content->size())
+                         != SafeFileWriter::Result::written)
         showFileBox (cannotWriteText);
 }
 
@@ -361,24 +330,17 @@ void MultiManager::loadFromFile (const juce::String& path)
 
 void MultiManager::readBank (const juce::uint8* bytes, size_t size)
 {
-    size_t position = 0;
+    const auto records = MultiBankFile::read (bytes, size);
 
-    for (int slot = 0; slot < numMultis; ++slot)
+    // The slot where the reading stopped reads "Unknown" too, and keeps its data.
+    for (size_t slot = 0; slot < multiBank.size(); ++slot)
     {
-        setUnknownName (slot);
+        if (slot > records.size())
+            break;
 
-        while (position < size && bytes[position] != SysEx::start)
-            ++position;
+        setUnknownName ((int) slot);
 
-        // A whole dump must follow: header, record, checksum and one more byte. Anything else
-        // stops the reading, and this slot and the later ones keep what they hold.
-        const auto frame = SysEx::parse (bytes + position, (int) (size - position), SysEx::multiDumpLength);
-
-        if (! frame || frame->type != SysEx::multiDump)
-            return;
-
-        multiBank[(size_t) slot] = isGoodDump (frame->payload) ? MultiRecord::fromBytes (frame->payload)
-                                                               : defaultMulti;
-        position += (size_t) SysEx::multiDumpLength;
+        if (slot < records.size())
+            multiBank[slot] = records[slot];
     }
 }

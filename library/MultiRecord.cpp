@@ -1,5 +1,7 @@
 #include "library/MultiRecord.h"
 
+#include "midi/SysEx.h"
+
 #include <algorithm>
 
 bool MultiRecord::isValid (int part, int field) noexcept
@@ -16,5 +18,18 @@ MultiRecord MultiRecord::fromBytes (const juce::uint8* data) noexcept
 {
     MultiRecord record;
     std::copy (data, data + size, record.bytes.begin());
+    return record;
+}
+
+std::optional<MultiRecord> MultiRecord::fromDump (const juce::uint8* recordAndChecksum)
+{
+    if (recordAndChecksum == nullptr || ! SysEx::checksumMatches (recordAndChecksum, (size_t) size))
+        return std::nullopt;
+
+    const auto record = fromBytes (recordAndChecksum);
+
+    if (! record.isSevenBit())
+        return std::nullopt;
+
     return record;
 }

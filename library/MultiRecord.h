@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
+#include <optional>
 
 /** One multi: the set-up of the synthesizer's eight parts, sixteen field bytes per part,
     exactly the data block of a multi dump. */
@@ -50,6 +51,11 @@ struct MultiRecord
 
     /** A record from the 128 bytes at data. */
     static MultiRecord fromBytes (const juce::uint8* data) noexcept;
+
+    /** The record of a received or loaded dump, given its 128 bytes and checksum: nothing
+        when the checksum is wrong or a byte is 0x80 or more, which no real dump holds (a
+        checksum of 0x80 or more never adds up). */
+    static std::optional<MultiRecord> fromDump (const juce::uint8* recordAndChecksum);
 
     bool operator== (const MultiRecord& other) const noexcept  { return bytes == other.bytes; }
     bool operator!= (const MultiRecord& other) const noexcept  { return bytes != other.bytes; }

@@ -1,6 +1,7 @@
 #include "library/PatchManager.h"
 
 #include "library/Dialogs.h"
+#include "library/PatchFile.h"
 #include "library/SafeFileWriter.h"
 #include "midi/SysEx.h"
 
@@ -26,15 +27,6 @@ namespace
 
     /** A synthesizer bank number that fits a location byte without meaning the edit buffer. */
     constexpr int numSynthBankNumbers = 0x7F;
-
-    /** Location bytes of the dumps in files. */
-    constexpr juce::uint8 singlePatchFileLocation = 0x7F;
-    constexpr juce::uint8 bankFileLocation = 0x7E;
-
-    /** Sizes of a file the loader looks at; a file under singleFileLimit holds one dump. */
-    constexpr long smallestPatchFile = SysEx::patchDumpLength;
-    constexpr long largestPatchFile = 131071;
-    constexpr long singleFileLimit = 256;
 
     constexpr auto fileBoxTitle = "File Chooser";
     constexpr auto couldNotOpenText = "Could not open specified file";
@@ -342,17 +334,15 @@ void PatchManager::handlePatchDump (const juce::uint8* data, juce::uint8 locatio
     if (data == nullptr)
         return;
 
-    // A byte of 0x80 or more cannot be part of a real dump: it counts as corruption.
-    const bool intact = isSevenBitClean (data, (size_t) patchRecordSize + 1)
-                        && SysEx::checksumMatches (data, (size_t) patchRecordSize);
+    const auto received = recordFromDump (data);
 
     if (location1 == SysEx::editBufferLocation)
     {
-        if (! intact)
+        if (! received)
             return;
 
         for (int p = 0; p < patchRecordSize; ++p)
-            setParameter (p, data[p], true);
+            setParameter (p, (*received)[(size_t) p], true);
 
         refreshPages();
         return;
@@ -361,12 +351,7 @@ void PatchManager::handlePatchDump (const juce::uint8* data, juce::uint8 locatio
     if (! isPatch (location2))
         return;
 
-    auto& slot = editorBanks[(size_t) dumpTargetBank][location2];
-
-    if (intact)
-        std::copy_n (data, patchRecordSize, slot.begin());
-    else
-        slot = defaultPatch;
+    editorBanks[(size_t) dumpTargetBank][location2] = received.value_or (defaultPatch);
 
     if (patchPage != nullptr)
         patchPage->repaintBankList (dumpTargetBank);
@@ -479,34 +464,14 @@ void PatchManager::clearEditBufferDirty()
 }
 
 //==============================================================================
-std::optional<std::vector<juce::uint8>> PatchManager::composeFileDump (const PatchRecord& record,
-                                                                       juce::uint8 location1,
-                                                                       juce::uint8 location2) const
-{
-    const auto device = getDeviceByte();
-
-    if (! device)
-        return std::nullopt;
-
-    return SysEx::composeBytes (*device, SysEx::patchDump, location1, location2,
-                                record.data(), (size_t) patchRecordSize, true);
-}
-
 void PatchManager::savePatchToFile (int bank, int patch, const juce::String& path)
 {
     if (! isBank (bank) || ! isPatch (patch))
         return;
 
-    const auto dump = composeFileDump (editorBanks[(size_t) bank][(size_t) patch],
-                                       singlePatchFileLocation, singlePatchFileLocation);
-
-    if (! dump)
-    {
-        showFileWarning (couldNotWriteText);
-        return;
-    }
-
-    writeFileSafely (path, *dump);
+    const auto device = getDeviceByte();
+    writeFileSafely (path, device ? PatchFile::writeSingle (editorBanks[(size_t) bank][(size_t) patch], *device)
+                                  : std::nullopt);
 }
 
 void PatchManager::saveBankToFile (int bank, const juce::String& path)
@@ -514,28 +479,19 @@ void PatchManager::saveBankToFile (int bank, const juce::String& path)
     if (! isBank (bank))
         return;
 
-    std::vector<juce::uint8> bytes;
-    bytes.reserve ((size_t) (patchesPerBank * SysEx::patchDumpLength));
-
-    for (int n = 0; n < patchesPerBank; ++n)
-    {
-        const auto dump = composeFileDump (editorBanks[(size_t) bank][(size_t) n], bankFileLocation, (juce::uint8) n);
-
-        if (! dump)
-        {
-            showFileWarning (couldNotWriteText);
-            return;
-        }
-
-        bytes.insert (bytes.end(), dump->begin(), dump->end());
-    }
-
-    writeFileSafely (path, bytes);
+    const auto device = getDeviceByte();
+    writeFileSafely (path, device ? PatchFile::writeBank (editorBanks[(size_t) bank], *device) : std::nullopt);
 }
 
-void PatchManager::writeFileSafely (const juce::String& path, const std::vector<juce::uint8>& bytes)
+void PatchManager::writeFileSafely (const juce::String& path, const std::optional<std::vector<juce::uint8>>& bytes)
 {
-    switch (SafeFileWriter::write (SafeFileWriter::fileAt (path), bytes.data(), bytes.size()))
+    if (! bytes)
+    {
+        showFileWarning (couldNotWriteText);
+        return;
+    }
+
+    switch (SafeFileWriter::write (SafeFileWriter::fileAt (path), bytes->data(), bytes->size()))
     {
         case SafeFileWriter::Result::cannotOpen:  showFileWarning (couldNotOpenText); break;
         case SafeFileWriter::Result::cannotWrite: showFileWarning (couldNotWriteText); break;
@@ -563,46 +519,25 @@ void PatchManager::loadFromFile (int bank, int row, const juce::String& path)
     if (std::fseek (file.get(), 0, SEEK_END) == 0)
         size = std::ftell (file.get());
 
-    int stored = 0;
+    PatchFile::Contents contents;
 
-    if (size >= smallestPatchFile && size <= largestPatchFile && std::fseek (file.get(), 0, SEEK_SET) == 0)
+    if (PatchFile::isReadableSize (size) && std::fseek (file.get(), 0, SEEK_SET) == 0)
     {
         std::vector<juce::uint8> bytes ((size_t) size);
         const size_t length = std::fread (bytes.data(), 1, bytes.size(), file.get());
-
-        const int firstSlot = size < singleFileLimit ? row : 0;
-        auto& slots = editorBanks[(size_t) bank];
-        size_t pos = 0;
-
-        while (stored < patchesPerBank && firstSlot + stored < patchesPerBank)
-        {
-            while (pos < length && bytes[pos] != SysEx::start)
-                ++pos;
-
-            // A whole dump must follow; a foreign header or a cut-short dump stops the reading.
-            const auto frame = SysEx::parse (bytes.data() + pos, (int) (length - pos), SysEx::patchDumpLength);
-
-            if (! frame || frame->type != SysEx::patchDump)
-                break;
-
-            const auto* record = frame->payload;
-            auto& slot = slots[(size_t) (firstSlot + stored)];
-
-            if (isSevenBitClean (record, (size_t) patchRecordSize + 1)
-                && SysEx::checksumMatches (record, (size_t) patchRecordSize))
-                std::copy_n (record, patchRecordSize, slot.begin());
-            else
-                slot = defaultPatch;
-
-            pos += (size_t) SysEx::patchDumpLength;
-            ++stored;
-        }
+        contents = PatchFile::read (bytes.data(), length, row);
     }
 
     file.reset();
 
-    if (stored == 0)
+    if (contents.records.empty())
+    {
         showFileWarning (notAPatchFileText);
+        return;
+    }
+
+    std::copy (contents.records.begin(), contents.records.end(),
+               editorBanks[(size_t) bank].begin() + contents.firstSlot);
 }
 
 void PatchManager::showFileWarning (const juce::String& text)

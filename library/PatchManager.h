@@ -104,14 +104,10 @@ private:
     /** Sends a composed message; a message that could not be composed is not sent. */
     void send (const std::optional<juce::MidiMessage>& message);
 
-    /** A whole PatchDump of type 00 as it goes into a file; nothing when a byte of it
-        cannot travel as SysEx. */
-    std::optional<std::vector<juce::uint8>> composeFileDump (const PatchRecord& record,
-                                                             juce::uint8 location1, juce::uint8 location2) const;
-
     /** Writes the bytes beside the target and puts them in its place only when every write
-        succeeded, so that a failed save leaves the former file whole. */
-    void writeFileSafely (const juce::String& path, const std::vector<juce::uint8>& bytes);
+        succeeded, so that a failed save leaves the former file whole. No bytes (a record
+        that cannot travel as SysEx, or no device byte) is a failed write. */
+    void writeFileSafely (const juce::String& path, const std::optional<std::vector<juce::uint8>>& bytes);
 
     static void showFileWarning (const juce::String& text);
 

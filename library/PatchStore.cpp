@@ -1,5 +1,9 @@
 #include "library/PatchStore.h"
 
+#include "midi/SysEx.h"
+
+#include <algorithm>
+
 std::array<PatchBank, (size_t) numEditorBanks> editorBanks;
 PatchRecord patchEditBuffer;
 
@@ -23,4 +27,15 @@ bool isSevenBitClean (const juce::uint8* data, size_t size)
             return false;
 
     return true;
+}
+
+std::optional<PatchRecord> recordFromDump (const juce::uint8* recordAndChecksum)
+{
+    if (recordAndChecksum == nullptr || ! isSevenBitClean (recordAndChecksum, (size_t) patchRecordSize + 1)
+        || ! SysEx::checksumMatches (recordAndChecksum, (size_t) patchRecordSize))
+        return std::nullopt;
+
+    PatchRecord record;
+    std::copy_n (recordAndChecksum, patchRecordSize, record.begin());
+    return record;
 }

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
+#include <optional>
 
 /** The editor's copy of synthesizer patches: two banks of 128 patches and the patch being
     edited, each patch 224 bytes. The byte index is the parameter number everywhere: in
@@ -51,3 +52,7 @@ int clampForDisplay (int parameter, int value);
 
 /** Whether every byte can travel as a SysEx data byte (below 0x80). */
 bool isSevenBitClean (const juce::uint8* data, size_t size);
+
+/** The record of a received or loaded dump, given its 224 bytes and checksum: nothing when
+    the checksum is wrong or a byte is 0x80 or more, which no real dump holds. */
+std::optional<PatchRecord> recordFromDump (const juce::uint8* recordAndChecksum);

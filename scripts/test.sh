@@ -1,12 +1,14 @@
 #!/bin/bash
 # Builds every test and runs them all with CTest on a virtual X display, twice: as built
-# plainly, then built with AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any
-# test fails or when no test ran.
+# plainly, then built by clang with AddressSanitizer, UndefinedBehaviorSanitizer and
+# libFuzzer's instrumentation. The second build also makes the fuzz targets, and each of
+# them runs for a minute after its suite. Fails when any test fails, when no test ran, or
+# when a fuzz target finds anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-install_packages "${build_packages[@]}" libgtest-dev xvfb xauth x11-utils
+install_packages "${build_packages[@]}" libgtest-dev xvfb xauth x11-utils clang libclang-rt-14-dev
 
 jobs=${JOBS:-$(nproc)}
 
@@ -22,5 +24,6 @@ run_suite() {
 }
 
 run_suite build-test -DVORSEL_SANITIZE=OFF
-run_suite build-sanitize -DVORSEL_SANITIZE=ON
-echo "=== all tests passed, plainly and under the sanitizers"
+run_suite build-sanitize -DVORSEL_SANITIZE=ON -DVORSEL_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}" build-sanitize
+echo "=== all tests passed, plainly and under the sanitizers, and the fuzz targets found nothing"

@@ -1,22 +1,7 @@
 #include "sim/SimulatedSynth.h"
 
-namespace
-{
-    constexpr int systemInfoReplyLength = 31;
-    constexpr int controlPanelVersionOffset = 19;
-    constexpr int softwareVersionOffset = 22;
-    constexpr int buildKindOffset = 25;
-    constexpr int fpgaVersionOffset = 27;
-    constexpr int numSerialDigits = 11;
-
-    /** A 16-bit version as the three 7-bit groups of the SystemInfo reply. */
-    void putVersion (SimulatedSynth::Bytes& message, int offset, juce::uint16 value)
-    {
-        message[(size_t) offset]     = (juce::uint8) ((value >> 14) & 0x03);
-        message[(size_t) offset + 1] = (juce::uint8) ((value >> 7) & 0x7F);
-        message[(size_t) offset + 2] = (juce::uint8) (value & 0x7F);
-    }
-}
+#include "firmware/SerialNumber.h"
+#include "firmware/SystemInfo.h"
 
 SimulatedSynth::SimulatedSynth (VirtualMidiPortLayer& portsToUse, const juce::String& name)
     : ports (portsToUse), portName (name), link (std::make_shared<Link>())
@@ -147,27 +132,29 @@ SimulatedSynth::Bytes SimulatedSynth::frame (juce::uint8 type, juce::uint8 locat
 
 SimulatedSynth::Bytes SimulatedSynth::makeSystemInfo() const
 {
-    auto message = frame (SysEx::systemInfo, 0x00, 0x00, Bytes ((size_t) systemInfoReplyLength - SysEx::dataOffset - 1, 0));
+    SystemInfo info;
 
-    const std::lock_guard<std::mutex> lock (stateLock);
-    putVersion (message, controlPanelVersionOffset, controlPanelVersion);
-    putVersion (message, softwareVersionOffset, softwareVersion);
-    message[buildKindOffset] = buildKind;
-    putVersion (message, fpgaVersionOffset, fpgaVersion);
-    return message;
+    {
+        const std::lock_guard<std::mutex> lock (stateLock);
+        info.software = softwareVersion;
+        info.controlPanel = controlPanelVersion;
+        info.fpga = fpgaVersion;
+        info.buildKind = buildKind;
+    }
+
+    return frame (SysEx::systemInfo, 0x00, 0x00, info.toData());
 }
 
 SimulatedSynth::Bytes SimulatedSynth::makeSerialNumber() const
 {
-    Bytes digits;
+    SerialNumber number;
 
     {
         const std::lock_guard<std::mutex> lock (stateLock);
-        digits.assign (serialDigits.begin(), serialDigits.end());
+        number.digits = serialDigits;
     }
 
-    jassert (digits.size() == numSerialDigits);
-    return frame (SysEx::serialNumber, 0x00, 0x00, digits);
+    return frame (SysEx::serialNumber, 0x00, 0x00, Bytes (number.digits.begin(), number.digits.end()));
 }
 
 //==============================================================================

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "firmware/SerialNumber.h"
 #include "midi/SysEx.h"
 #include "sim/SimFirmwareReceiver.h"
 #include "sim/SimMultiMemory.h"
@@ -41,7 +42,7 @@ public:
 
     /** Versions as the 16-bit values the SystemInfo reply carries; build kind 0 Dev, 1 Beta, 2 Live. */
     void setVersions (juce::uint16 software, juce::uint16 controlPanel, juce::uint16 fpga, juce::uint8 buildKind);
-    void setSerialNumber (const std::array<juce::uint8, 11>& digitValues);
+    void setSerialNumber (const std::array<juce::uint8, SerialNumber::numDigits>& digitValues);
 
     //==============================================================================
     /** Faults scripted into the replies, taken in this order: dropped, cut short, given
@@ -106,7 +107,7 @@ private:
     juce::uint8 deviceId = 17;
     juce::uint16 softwareVersion = 0x0105, controlPanelVersion = 0x0102, fpgaVersion = 0x10AB;
     juce::uint8 buildKind = 2;
-    std::array<juce::uint8, 11> serialDigits { { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0 } };
+    std::array<juce::uint8, SerialNumber::numDigits> serialDigits { { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0 } };
     SimMultiMemory multiMemory;
 
     int repliesToDrop = 0;
