@@ -51,7 +51,7 @@ void CorvaneEditorApplication::systemRequestedQuit()
 }
 
 //==============================================================================
-CorvaneEditorApplication::MainWindow::MainWindow (const juce::String& name, MidiManager* midiManager)
+CorvaneEditorApplication::MainWindow::MainWindow (const juce::String& name, MidiManager* midi)
     : juce::DocumentWindow (name,
                             juce::Desktop::getInstance().getDefaultLookAndFeel()
                                 .findColour (juce::ResizableWindow::backgroundColourId),
@@ -59,7 +59,7 @@ CorvaneEditorApplication::MainWindow::MainWindow (const juce::String& name, Midi
 {
     setResizable (true, false);
     setUsingNativeTitleBar (true);
-    setContentOwned (new CorvaneEditor (midiManager), true);
+    setContentOwned (new CorvaneEditor (midi), true);
     centreWithSize (getWidth(), getHeight());
     setResizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
     setVisible (true);

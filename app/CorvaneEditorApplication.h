@@ -30,7 +30,7 @@ public:
     class MainWindow : public juce::DocumentWindow
     {
     public:
-        MainWindow (const juce::String& name, MidiManager* midiManager);
+        MainWindow (const juce::String& name, MidiManager* midi);
 
         void closeButtonPressed() override;
 

@@ -6,8 +6,6 @@ namespace
 {
     constexpr int numFields = 16;
     constexpr int numParts = 8;
-    constexpr int patchBankField = 4;
-    constexpr int patchNumberField = 5;
     constexpr juce::uint8 bankMultiLocation = 0x00;
 
     /** A name of up to 22 characters, blank-padded; characters outside 7 bits become blanks,

@@ -62,7 +62,7 @@ TEST_F (FirmwareTransferTest, CompletedTransfersReachTheSynthesizerByteForByte)
 
     // Data messages may carry any type byte, requests and replies included, and may be too
     // short to hold one: each is sent and acknowledged like any other.
-    for (juce::uint8 type : { 0x00, 0x15, 0x34, 0x38, 0x55, 0x7F })
+    for (juce::uint8 type : std::initializer_list<juce::uint8> { 0x00, 0x15, 0x34, 0x38, 0x55, 0x7F })
         UpdateFile::append (anyTypes, UpdateFile::dataMessage (type, 12));
 
     UpdateFile::append (anyTypes, { 0xF0, 0x01, 0xF7 });

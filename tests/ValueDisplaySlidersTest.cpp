@@ -129,7 +129,7 @@ protected:
 };
 
 using TimeSliderTypes = ::testing::Types<EgSlider, LfoSlider>;
-TYPED_TEST_SUITE (TimeSliders, TimeSliderTypes);
+TYPED_TEST_SUITE (TimeSliders, TimeSliderTypes, );
 
 TYPED_TEST (TimeSliders, ShowSecondsOnTheSquaredCurve)
 {
