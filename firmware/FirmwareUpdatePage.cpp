@@ -335,8 +335,10 @@ void FirmwareUpdatePage::handleSystemInfo (const juce::uint8* data)
     synthVersionMinor = (juce::uint8) (software & 0xFF);
 
     const auto s = hexDigits (software);
-    softwareVersionLabel.setText (juce::String::formatted ("%c%c.%c%c %s", s[0], s[1], s[2], s[3],
-                                                           buildKindName (data[buildKindIndex])),
+    // The name is appended, not formatted with %s: on Windows formatted() reads a %s argument
+    // as wide characters.
+    softwareVersionLabel.setText (juce::String::formatted ("%c%c.%c%c ", s[0], s[1], s[2], s[3])
+                                      + buildKindName (data[buildKindIndex]),
                                   juce::dontSendNotification);
 
     const auto c = hexDigits (composeVersion (data + controlPanelVersionIndex));
