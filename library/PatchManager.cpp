@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "midi/MidiManager.h"
 #include "midi/SysEx.h"
+#include "library/NativeFile.h"
 #include "library/SafeFileWriter.h"
 
 #include <algorithm>
@@ -553,7 +554,7 @@ void PatchManager::loadFromFile (int bank, int row, const juce::String& path)
         return;
 
     const auto source = juce::File::getCurrentWorkingDirectory().getChildFile (path);
-    ScopedFile file (path.isNotEmpty() && ! source.isDirectory() ? std::fopen (source.getFullPathName().toRawUTF8(), "rb")
+    ScopedFile file (path.isNotEmpty() && ! source.isDirectory() ? NativeFile::open (source, "rb")
                                                                   : nullptr);
 
     if (file == nullptr)
