@@ -1,12 +1,15 @@
 #!/bin/bash
 # Builds every test and runs them all with CTest on a virtual X display, twice: as built
-# plainly, then built with AddressSanitizer and UndefinedBehaviorSanitizer. Fails when any
-# test fails or when no test ran.
+# plainly, then built with AddressSanitizer and UndefinedBehaviorSanitizer. Then cross-builds
+# the Windows programs and tests (scripts/build-windows.sh) and runs that suite under Wine.
+# Fails when any test fails or when no test ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 install_packages "${build_packages[@]}" libgtest-dev xvfb xauth x11-utils
+# The Windows start test reads the program's selectors from a screenshot.
+install_packages x11-apps imagemagick tesseract-ocr tesseract-ocr-eng
 
 jobs=${JOBS:-$(nproc)}
 
@@ -23,4 +26,12 @@ run_suite() {
 
 run_suite build-test -DVORSEL_SANITIZE=OFF
 run_suite build-sanitize -DVORSEL_SANITIZE=ON
-echo "=== all tests passed, plainly and under the sanitizers"
+
+echo "=== build-windows: building"
+JOBS=$jobs bash scripts/build-windows.sh build-windows
+echo "=== build-windows: testing under Wine"
+# Tests that cannot pass under Wine on the bare X server, one a line with its reason.
+excluded=$(sed -n 's/^\([A-Za-z0-9_.]*\)[[:space:]].*/\1/p' tests/wine-excluded.txt | paste -sd '|')
+(cd build-windows && xvfb-run -a -s "-screen 0 1920x1200x24" \
+    ctest --output-on-failure --no-tests=error -j"$jobs" ${excluded:+-E "^($excluded)\$"})
+echo "=== all tests passed, plainly, under the sanitizers and under Wine"

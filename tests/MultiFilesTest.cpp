@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#if ! JUCE_WINDOWS
+ #include <csignal>
+ #include <sys/resource.h>
+#endif
 
 namespace
 {
@@ -278,11 +280,17 @@ TEST (MultiBankFile, AFileThatCannotBeOpenedOrMeasuredIsReported)
     EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->icon, juce::MessageBoxIconType::WarningIcon);
     EXPECT_EQ (rig.synth.getNumReceived(), 0u);
 
-    // A directory opens but its size cannot be read: refused like a file too large.
     rig.multis().loadFromFile (temp.dir.getFullPathName());
     ASSERT_EQ (dialogs.count (ScriptedDialogs::Kind::messageBox), 2);
+   #if JUCE_WINDOWS
+    // Windows opens no directory for reading: reported like a missing file.
+    EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->message, "Could not open file");
+    EXPECT_EQ (rig.synth.getNumReceived(), 0u);
+   #else
+    // A directory opens but its size cannot be read: refused like a file too large.
     EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->message, "That doesn't seem to be a Vorsel SysEx file.");
     EXPECT_EQ (rig.synth.getReceived(), nameRequestsForBank (dev));
+   #endif
 
     EXPECT_EQ (multiBank, before);
     EXPECT_EQ (rig.multis().getMultiName (0), "Before");
@@ -321,6 +329,9 @@ TEST (MultiBankFile, AFailedSaveIsReportedAndKeepsThePreviousFile)
     EXPECT_EQ (temp.dir.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
+// Only POSIX lets a process cap the size of the files it writes, which makes the write fail
+// after the file was opened.
+#if ! JUCE_WINDOWS
 TEST (MultiBankFile, AWriteThatFailsHalfWayKeepsThePreviousFile)
 {
     ScriptedDialogs dialogs;
@@ -346,6 +357,7 @@ TEST (MultiBankFile, AWriteThatFailsHalfWayKeepsThePreviousFile)
     EXPECT_EQ (readAll (old), Bytes ({ 'o', 'l', 'd' }));
     EXPECT_EQ (temp.dir.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
+#endif
 
 //==============================================================================
 TEST (MultiBankFile, RoundTripThroughTheSimulatedSynthesizer)
