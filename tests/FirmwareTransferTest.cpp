@@ -177,7 +177,7 @@ TEST_F (FirmwareTransferTest, EachFailureEndsTheTransferWithItsCode)
         { "no acknowledgement", UpdateFile::standard (2), silentFromFirstData, "fe", 2 },
     };
 
-    const ScopedAckWait shortWait (2, 25);
+    const ScopedAckWait shortWait (100, 10);
 
     for (const auto& test : cases)
     {
@@ -242,11 +242,11 @@ TEST_F (FirmwareTransferTest, UnaskedAcknowledgementDoesNotAnswerTheFirstMessage
 
 TEST_F (FirmwareTransferTest, LateAcknowledgementAfterATimeOutDoesNotAnswerTheNextTransfer)
 {
-    const ScopedAckWait shortWait (2, 25);
+    const ScopedAckWait shortWait (100, 10);
     UpdateFile file (UpdateFile::standard (3));
 
     rig.receiver().setErrorAt (0, 0x21);
-    rig.receiver().setAckDelay (300);
+    rig.receiver().setAckDelay (2000);
     rig.walkToStart (file.getFile());
     EXPECT_EQ (rig.transfer().message, errorText ("fe"));
 
