@@ -309,8 +309,10 @@ void FirmwareUpdatePage::handleSystemInfo (const juce::uint8* data)
     synthVersionMinor = (juce::uint8) (info.software & 0xFF);
 
     const auto s = hexDigits (info.software);
-    softwareVersionLabel.setText (juce::String::formatted ("%c%c.%c%c %s", s[0], s[1], s[2], s[3],
-                                                           SystemInfo::buildKindName (info.buildKind)),
+    // The name is appended, not formatted with %s: on Windows formatted() reads a %s argument
+    // as wide characters.
+    softwareVersionLabel.setText (juce::String::formatted ("%c%c.%c%c ", s[0], s[1], s[2], s[3])
+                                      + SystemInfo::buildKindName (info.buildKind),
                                   juce::dontSendNotification);
 
     const auto c = hexDigits (info.controlPanel);

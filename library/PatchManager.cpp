@@ -1,6 +1,7 @@
 #include "library/PatchManager.h"
 
 #include "library/Dialogs.h"
+#include "library/NativeFile.h"
 #include "library/PatchFile.h"
 #include "library/SafeFileWriter.h"
 #include "midi/SysEx.h"
@@ -505,7 +506,7 @@ void PatchManager::loadFromFile (int bank, int row, const juce::String& path)
         return;
 
     const auto source = juce::File::getCurrentWorkingDirectory().getChildFile (path);
-    ScopedFile file (path.isNotEmpty() && ! source.isDirectory() ? std::fopen (source.getFullPathName().toRawUTF8(), "rb")
+    ScopedFile file (path.isNotEmpty() && ! source.isDirectory() ? NativeFile::open (source, "rb")
                                                                   : nullptr);
 
     if (file == nullptr)

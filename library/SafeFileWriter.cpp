@@ -1,6 +1,6 @@
 #include "library/SafeFileWriter.h"
 
-#include <cstdio>
+#include "library/NativeFile.h"
 
 juce::File SafeFileWriter::fileAt (const juce::String& path)
 {
@@ -29,9 +29,7 @@ SafeFileWriter::Result SafeFileWriter::write (const juce::File& requested, const
 
     // Deletes the half-written file on every path that does not rename it.
     juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
-    const auto temporaryPath = temporary.getFile().getFullPathName();
-
-    auto* file = std::fopen (temporaryPath.toRawUTF8(), "wb");
+    auto* file = NativeFile::open (temporary.getFile(), "wb");
 
     if (file == nullptr)
         return Result::cannotOpen;
@@ -40,7 +38,7 @@ SafeFileWriter::Result SafeFileWriter::write (const juce::File& requested, const
     written = (std::fclose (file) == 0) && written;
 
     // A rename within one folder replaces the target in one step; nothing falls back to copying.
-    if (! written || std::rename (temporaryPath.toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+    if (! written || ! NativeFile::replace (temporary.getFile(), target))
         return Result::cannotWrite;
 
     return Result::written;

@@ -162,8 +162,10 @@ PatchEditorPage::PatchEditorPage (PatchManager* patchManagerToUse)
     setUpButton (deleteButton, "Delete", "Delete Patch - hold CTRL to delete and remove Patch");
 
     for (int bank = 0; bank < numSynthBanks; ++bank)
-        targetBankCombo.addItem (limited (juce::String::formatted ("Bank %c\t(%s)", (char) ('A' + bank),
-                                                                   bank < numRamBanks ? "RAM" : "Flash ROM"),
+        // The memory's name is appended, not formatted with %s: on Windows formatted() reads a
+        // %s argument as wide characters.
+        targetBankCombo.addItem (limited (juce::String::formatted ("Bank %c\t(", (char) ('A' + bank))
+                                              + (bank < numRamBanks ? "RAM" : "Flash ROM") + ")",
                                           maxShortText),
                                  bank + 1);
 

@@ -2,7 +2,6 @@
 
 #include "pages/SliderNumberTables.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace SliderText
@@ -85,7 +84,8 @@ namespace SliderText
 
     juce::juce_wchar toUpperAscii (juce::juce_wchar c)
     {
-        // toupper is only defined for unsigned char values; typed text may hold any character.
-        return c >= 0 && c < 128 ? (juce::juce_wchar) std::toupper ((int) c) : c;
+        // Only ASCII letters, whatever the locale, and whether juce_wchar is signed (Linux) or
+        // unsigned (Windows): typed text may hold any character.
+        return c >= 'a' && c <= 'z' ? (juce::juce_wchar) (c - 'a' + 'A') : c;
     }
 }

@@ -2,13 +2,16 @@
 # Builds every test and runs them all with CTest on a virtual X display, twice: as built
 # plainly, then built by clang with AddressSanitizer, UndefinedBehaviorSanitizer and
 # libFuzzer's instrumentation. The second build also makes the fuzz targets, and each of
-# them runs for a minute after its suite. Fails when any test fails, when no test ran, or
-# when a fuzz target finds anything.
+# them runs for a minute after its suite. Then cross-builds the Windows programs and tests
+# (scripts/build-windows.sh) and runs that suite under Wine. Fails when any test fails, when
+# no test ran, or when a fuzz target finds anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 install_packages "${build_packages[@]}" libgtest-dev xvfb xauth x11-utils clang libclang-rt-14-dev
+# The Windows start test reads the program's selectors from a screenshot.
+install_packages x11-apps imagemagick tesseract-ocr tesseract-ocr-eng
 
 jobs=${JOBS:-$(nproc)}
 
@@ -26,4 +29,12 @@ run_suite() {
 run_suite build-test -DVORSEL_SANITIZE=OFF
 run_suite build-sanitize -DVORSEL_SANITIZE=ON -DVORSEL_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}" build-sanitize
-echo "=== all tests passed, plainly and under the sanitizers, and the fuzz targets found nothing"
+
+echo "=== build-windows: building"
+JOBS=$jobs bash scripts/build-windows.sh build-windows
+echo "=== build-windows: testing under Wine"
+# Tests that cannot pass under Wine on the bare X server, one a line with its reason.
+excluded=$(sed -n 's/^\([A-Za-z0-9_.]*\)[[:space:]].*/\1/p' tests/wine-excluded.txt | paste -sd '|')
+(cd build-windows && xvfb-run -a -s "-screen 0 1920x1200x24" \
+    ctest --output-on-failure --no-tests=error -j"$jobs" ${excluded:+-E "^($excluded)\$"})
+echo "=== all tests passed, plainly, under the sanitizers and under Wine; the fuzz targets found nothing"

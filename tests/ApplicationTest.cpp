@@ -27,6 +27,15 @@ namespace
         RecordingPortLayer& log;
     };
 
+    /** The window's native frame; none where the system gives it none (the tests' bare X
+        server). The window's resize limits count it. */
+    juce::BorderSize<int> nativeFrame (juce::Component& window)
+    {
+        auto* peer = window.getPeer();
+        const auto frame = peer != nullptr ? peer->getFrameSizeIfPresent() : juce::ComponentPeer::OptionalBorderSize();
+        return frame ? *frame : juce::BorderSize<int>();
+    }
+
     /** The application object as the framework's entry point makes it, without running its loop. */
     class ApplicationTest : public ::testing::Test
     {
@@ -71,9 +80,13 @@ TEST_F (ApplicationTest, OpensOneWindowAt1024By640CentredWithNativeTitleBar)
     ASSERT_NE (window, nullptr);
     ASSERT_NE (app->getMidiManager(), nullptr);
 
+    // The resize limits hold for the whole window, its native frame included: on Windows the
+    // frame takes its part of the 640 pixels; the tests' bare X server gives the window none.
+    const int frameHeight = nativeFrame (*window).getTopAndBottom();
+
     EXPECT_EQ (window->getName(), "Vorsel Manager");
     EXPECT_EQ (window->getWidth(), 1024);
-    EXPECT_EQ (window->getHeight(), 640);
+    EXPECT_EQ (window->getHeight(), 640 - frameHeight);
     EXPECT_TRUE (window->isVisible());
     EXPECT_TRUE (window->isOnDesktop());
     EXPECT_TRUE (window->isUsingNativeTitleBar());
@@ -93,7 +106,7 @@ TEST_F (ApplicationTest, OpensOneWindowAt1024By640CentredWithNativeTitleBar)
 
     auto* content = dynamic_cast<CorvaneEditor*> (window->getContentComponent());
     ASSERT_NE (content, nullptr);
-    EXPECT_EQ (content->getBounds(), juce::Rectangle<int> (0, 0, 1024, 640));
+    EXPECT_EQ (content->getBounds(), juce::Rectangle<int> (0, 0, 1024, 640 - frameHeight));
 
     // Centred across for its width; the limits then made it 40 pixels taller.
     const auto area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
@@ -131,12 +144,18 @@ TEST_F (ApplicationTest, WindowSizeStaysWithinItsLimits)
         { 800, 700, 800, 700 },
     };
 
+    // The sizes are the whole window's, its native frame included (Windows; the tests' bare X
+    // server gives the window none): the limits hold for the frame, the content gets the rest.
+    const auto frame = nativeFrame (*window);
+    const int frameW = frame.getLeftAndRight(), frameH = frame.getTopAndBottom();
+
     for (const auto& c : cases)
     {
-        window->setBoundsConstrained ({ 10, 10, c.w, c.h });
-        EXPECT_EQ (window->getWidth(), c.expectedW) << c.w << "x" << c.h;
-        EXPECT_EQ (window->getHeight(), c.expectedH) << c.w << "x" << c.h;
-        EXPECT_EQ (window->getContentComponent()->getBounds(), juce::Rectangle<int> (0, 0, c.expectedW, c.expectedH));
+        window->setBoundsConstrained ({ 10, 10, c.w - frameW, c.h - frameH });
+        EXPECT_EQ (window->getWidth(), c.expectedW - frameW) << c.w << "x" << c.h;
+        EXPECT_EQ (window->getHeight(), c.expectedH - frameH) << c.w << "x" << c.h;
+        EXPECT_EQ (window->getContentComponent()->getBounds(),
+                   juce::Rectangle<int> (0, 0, c.expectedW - frameW, c.expectedH - frameH));
     }
 }
 

@@ -32,16 +32,30 @@ namespace
     };
 
     /** Looks at the modal window once it runs, clicks its option toggle as the user would
-        (when asked and present), then presses one of its buttons. */
-    void answerCommitWindow (SeenWindow& seen, bool tickOption, const juce::String& buttonToPress)
+        (when asked and present), then presses one of its buttons. A timer looks for the window:
+        on Windows the framework dispatches the messages posted so far as one batch, so a message
+        posted before the click would wait behind the modal loop that the click starts, while
+        the timer's message is posted again when it is held up. */
+    class CommitWindowAnswerer : private juce::Timer
     {
-        juce::MessageManager::callAsync ([&seen, tickOption, buttonToPress]
+    public:
+        CommitWindowAnswerer (SeenWindow& seenWindow, bool tick, const juce::String& button)
+            : seen (seenWindow), tickOption (tick), buttonToPress (button)
+        {
+            startTimer (5);
+        }
+
+        ~CommitWindowAnswerer() override { stopTimer(); }
+
+    private:
+        void timerCallback() override
         {
             auto* window = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
 
             if (window == nullptr)
                 return;
 
+            stopTimer();
             seen.seen = true;
             seen.title = window->getName();
             seen.size = window->getLocalBounds();
@@ -63,8 +77,12 @@ namespace
                 toggle->triggerClick();
 
             window->triggerButtonClick (buttonToPress);
-        });
-    }
+        }
+
+        SeenWindow& seen;
+        const bool tickOption;
+        const juce::String buttonToPress;
+    };
 
     struct CommitWindow : ::testing::Test
     {
@@ -87,8 +105,8 @@ TEST_F (CommitWindow, RunsModallyAndWritesWhenTheOptionIsTicked)
     page.getTargetBankCombo().setSelectedId (3, juce::sendNotificationSync);
     SeenWindow seen;
 
+    CommitWindowAnswerer answerer (seen, true, "Commit Changes");
     page.getCommitButton().triggerClick();
-    answerCommitWindow (seen, true, "Commit Changes");
     pumpUntil ([&] { return rig.synth.getNumReceived() >= 1; });
 
     ASSERT_TRUE (seen.seen);
@@ -110,8 +128,8 @@ TEST_F (CommitWindow, CancelLeavesTheSlotAndSendsNothing)
     page.getTargetBankCombo().setSelectedId (9, juce::sendNotificationSync);
     SeenWindow seen;
 
+    CommitWindowAnswerer answerer (seen, true, "Cancel");
     page.getCommitButton().triggerClick();
-    answerCommitWindow (seen, true, "Cancel");
     pumpUntil ([&] { return seen.seen && juce::Component::getCurrentlyModalComponent() == nullptr; });
     pumpFor (50);
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#if ! JUCE_WINDOWS
+ #include <csignal>
+ #include <sys/resource.h>
+#endif
 
 namespace
 {
@@ -272,11 +274,15 @@ TEST (MultiBankFile, WhatCannotBeOpenedAsAFileIsReportedAndNothingIsSent)
 
     const auto folder = temp.file ("folder.syx");
     ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    juce::StringArray paths { temp.file ("missing.syx").getFullPathName(), temp.dir.getFullPathName(),
+                              folder.getFullPathName(), juce::String() };
+   #if ! JUCE_WINDOWS
+    // Windows makes symbolic links only with a privilege that a user may not hold.
     const auto linkToFolder = temp.file ("link.syx");
     ASSERT_TRUE (folder.createSymbolicLink (linkToFolder, true));
-
-    const juce::String paths[] = { temp.file ("missing.syx").getFullPathName(), temp.dir.getFullPathName(),
-                                   folder.getFullPathName(), linkToFolder.getFullPathName(), juce::String() };
+    paths.add (linkToFolder.getFullPathName());
+   #endif
 
     for (const auto& path : paths)
     {
@@ -329,6 +335,9 @@ TEST (MultiBankFile, AFailedSaveIsReportedAndKeepsThePreviousFile)
     EXPECT_EQ (temp.dir.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
+// Only POSIX lets a process cap the size of the files it writes, which makes the write fail
+// after the file was opened.
+#if ! JUCE_WINDOWS
 TEST (MultiBankFile, AWriteThatFailsHalfWayKeepsThePreviousFile)
 {
     ScriptedDialogs dialogs;
@@ -354,6 +363,7 @@ TEST (MultiBankFile, AWriteThatFailsHalfWayKeepsThePreviousFile)
     EXPECT_EQ (readAll (old), Bytes ({ 'o', 'l', 'd' }));
     EXPECT_EQ (temp.dir.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
+#endif
 
 //==============================================================================
 TEST (MultiBankFile, RoundTripThroughTheSimulatedSynthesizer)

@@ -139,6 +139,24 @@ TEST_F (PatchPage, FixedTextsAndTooltips)
     EXPECT_EQ (page->getTargetBankCombo().getSelectedId(), 1);
 }
 
+// Formatted texts must read the same on Linux and Windows, whose printf reads %s differently.
+TEST_F (PatchPage, EveryTargetBankItemNamesItsLetterAndMemory)
+{
+    const juce::StringArray expected { "Bank A\t(RAM)", "Bank B\t(RAM)", "Bank C\t(RAM)", "Bank D\t(RAM)",
+                                       "Bank E\t(RAM)", "Bank F\t(RAM)", "Bank G\t(RAM)",
+                                       "Bank H\t(Flash ROM)", "Bank I\t(Flash ROM)", "Bank J\t(Flash ROM)",
+                                       "Bank K\t(Flash ROM)", "Bank L\t(Flash ROM)", "Bank M\t(Flash ROM)",
+                                       "Bank N\t(Flash ROM)", "Bank O\t(Flash ROM)", "Bank P\t(Flash ROM)" };
+    auto& combo = page->getTargetBankCombo();
+    ASSERT_EQ (combo.getNumItems(), expected.size());
+
+    for (int i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ (combo.getItemText (i), expected[i]);
+        EXPECT_EQ (combo.getItemId (i), i + 1);
+    }
+}
+
 TEST_F (PatchPage, ResizedPlacesListsBottomButtonsAndModuleArea)
 {
     page->setSize (1262, 700);

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#if JUCE_WINDOWS
+ #include <windows.h>
+#else
+ #include <csignal>
+ #include <sys/resource.h>
+#endif
 
 namespace
 {
@@ -105,10 +109,12 @@ namespace
         return bytes;
     }
 
+   #if ! JUCE_WINDOWS
     int countOpenFiles()
     {
         return juce::File ("/proc/self/fd").getNumberOfChildFiles (juce::File::findFilesAndDirectories, "*");
     }
+   #endif
 }
 
 TEST_F (PatchFiles, SavedFilesHoldComposedDumps)
@@ -255,6 +261,20 @@ TEST_F (PatchFiles, BanksRowsAndPatchesOutOfRangeDoNothing)
     EXPECT_EQ (filesInDirectory(), "single.syx");
 }
 
+TEST_F (PatchFiles, NamesBeyondAsciiAreSavedAndLoadedUnderTheirOwnName)
+{
+    const auto name = juce::CharPointer_UTF8 ("B\xc3\xa4nke \xe2\x80\x93 Sommer.syx");
+    const auto file = directory.getChildFile (name);
+
+    rig.patches().saveBankToFile (1, file.getFullPathName());
+    EXPECT_EQ (read (file.getFullPathName()).size(), 29952u);
+    EXPECT_EQ (filesInDirectory(), juce::String (name));
+
+    rig.patches().loadFromFile (0, 0, file.getFullPathName());
+    EXPECT_EQ (editorBanks[0], editorBanks[1]);
+    EXPECT_TRUE (messages().isEmpty());
+}
+
 TEST_F (PatchFiles, SavingReplacesTheFormerFile)
 {
     const auto file = write ("bank.syx", filler (50000, 0x55));
@@ -284,6 +304,9 @@ TEST_F (PatchFiles, SavingThroughALinkReplacesTheFileItNames)
     EXPECT_TRUE (messages().isEmpty());
 }
 
+// Only POSIX lets a process cap the size of the files it writes, which makes the write fail
+// after the file was opened.
+#if ! JUCE_WINDOWS
 TEST_F (PatchFiles, FailedSaveKeepsTheFormerFile)
 {
     const auto former = filler (500, 0x55);
@@ -307,6 +330,7 @@ TEST_F (PatchFiles, FailedSaveKeepsTheFormerFile)
     EXPECT_EQ (messages(), couldNotWrite);
     EXPECT_EQ (filesInDirectory(), "bank.syx, single.syx");
 }
+#endif
 
 TEST_F (PatchFiles, LoaderClosesItsFileOnEveryPath)
 {
@@ -319,6 +343,21 @@ TEST_F (PatchFiles, LoaderClosesItsFileOnEveryPath)
         write ("cut.syx", fileDump (1) + cut (fileDump (2), 50)),
     };
 
+   #if JUCE_WINDOWS
+    for (int round = 0; round < 3; ++round)
+        for (const auto& file : files)
+            rig.patches().loadFromFile (0, 0, file);
+
+    // Windows refuses to open a file for itself alone while any other handle holds it.
+    for (const auto& file : files)
+    {
+        const auto handle = CreateFileW (file.toWideCharPointer(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_NE (handle, INVALID_HANDLE_VALUE) << file;
+
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle (handle);
+    }
+   #else
     const int openBefore = countOpenFiles();
 
     for (int round = 0; round < 3; ++round)
@@ -326,6 +365,7 @@ TEST_F (PatchFiles, LoaderClosesItsFileOnEveryPath)
             rig.patches().loadFromFile (0, 0, file);
 
     EXPECT_EQ (countOpenFiles(), openBefore);
+   #endif
 }
 
 TEST_F (PatchFiles, BankFromTheSynthesizerSurvivesASaveAndALoad)
