@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#if ! JUCE_WINDOWS
+#if JUCE_WINDOWS
+ #include <windows.h>
+#else
  #include <csignal>
  #include <sys/resource.h>
 #endif
@@ -357,6 +359,27 @@ TEST (MultiBankFile, AWriteThatFailsHalfWayKeepsThePreviousFile)
 
     setrlimit (RLIMIT_FSIZE, &saved);
     std::signal (SIGXFSZ, previousHandler);
+
+    ASSERT_EQ (dialogs.count (ScriptedDialogs::Kind::messageBox), 1);
+    EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->message, "Could not write file");
+    EXPECT_EQ (readAll (old), Bytes ({ 'o', 'l', 'd' }));
+    EXPECT_EQ (temp.dir.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+#else
+// Windows refuses to replace a file that another program holds open without sharing it: the
+// save fails at its last step, and the former file must stay whole.
+TEST (MultiBankFile, ASaveThatCannotReplaceTheFileKeepsThePreviousFile)
+{
+    ScriptedDialogs dialogs;
+    TempDir temp;
+    MultiTestRig rig;
+    const auto old = temp.write ("bank.syx", { 'o', 'l', 'd' });
+
+    const auto held = CreateFileW (old.getFullPathName().toWideCharPointer(), GENERIC_READ, 0, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE (held, INVALID_HANDLE_VALUE);
+    rig.multis().saveToFile (old.getFullPathName());
+    CloseHandle (held);
 
     ASSERT_EQ (dialogs.count (ScriptedDialogs::Kind::messageBox), 1);
     EXPECT_EQ (dialogs.last (ScriptedDialogs::Kind::messageBox)->message, "Could not write file");

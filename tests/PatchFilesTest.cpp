@@ -330,6 +330,24 @@ TEST_F (PatchFiles, FailedSaveKeepsTheFormerFile)
     EXPECT_EQ (messages(), couldNotWrite);
     EXPECT_EQ (filesInDirectory(), "bank.syx, single.syx");
 }
+#else
+// Windows refuses to replace a file that another program holds open without sharing it: the
+// save fails at its last step, and the former file must stay whole.
+TEST_F (PatchFiles, ASaveThatCannotReplaceTheFileKeepsTheFormerFile)
+{
+    const auto former = filler (500, 0x55);
+    const auto file = write ("bank.syx", former);
+
+    const auto held = CreateFileW (file.toWideCharPointer(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE (held, INVALID_HANDLE_VALUE);
+    rig.patches().saveBankToFile (0, file);
+    CloseHandle (held);
+
+    EXPECT_EQ (read (file), former);
+    EXPECT_EQ (messages(), couldNotWrite);
+    EXPECT_EQ (filesInDirectory(), "bank.syx");
+}
 #endif
 
 TEST_F (PatchFiles, LoaderClosesItsFileOnEveryPath)
