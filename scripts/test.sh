@@ -35,6 +35,15 @@ JOBS=$jobs bash scripts/build-windows.sh build-windows
 echo "=== build-windows: testing under Wine"
 # Tests that cannot pass under Wine on the bare X server, one a line with its reason.
 excluded=$(sed -n 's/^\([A-Za-z0-9_.]*\)[[:space:]].*/\1/p' tests/wine-excluded.txt | paste -sd '|')
-(cd build-windows && xvfb-run -a -s "-screen 0 1920x1200x24" \
-    ctest --output-on-failure --no-tests=error -j"$jobs" ${excluded:+-E "^($excluded)\$"})
+# One Wine server, and with it one virtual desktop, serves the whole run: test processes that
+# started while the server of the test listing was still shutting down, or while several of
+# them were bringing up the desktop at once, passed and then never exited.
+(cd build-windows && xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+    export WINEPREFIX=$PWD/wineprefix WINEDEBUG=-all
+    wineserver -p
+    wine tests/VorselTests.exe --gtest_list_tests >/dev/null
+    ctest --output-on-failure --no-tests=error -j"$1" ${2:+-E "^($2)\$"}
+    status=$?
+    wineserver -k
+    exit $status' wine-suite "$jobs" "$excluded")
 echo "=== all tests passed, plainly, under the sanitizers and under Wine; the fuzz targets found nothing"

@@ -249,13 +249,16 @@ TEST_F (FirmwareTransferTest, UnaskedAcknowledgementDoesNotAnswerTheFirstMessage
 TEST_F (FirmwareTransferTest, LateAcknowledgementAfterATimeOutDoesNotAnswerTheNextTransfer)
 {
     // The synthesizer answers the start message only once the wait has run out, while
-    // nothing waits.
-    const ScopedAckWait shortWait (2, 25);
+    // nothing waits. Only this first transfer's wait is short: the second one must complete
+    // however slowly a loaded machine delivers its acknowledgements.
     UpdateFile file (UpdateFile::standard (3));
 
-    rig.receiver().setSilentFrom (0);
-    rig.walkToStart (file.getFile());
-    EXPECT_EQ (rig.transfer().message, errorText ("fe"));
+    {
+        const ScopedAckWait shortWait (2, 25);
+        rig.receiver().setSilentFrom (0);
+        rig.walkToStart (file.getFile());
+        EXPECT_EQ (rig.transfer().message, errorText ("fe"));
+    }
 
     rig.receiver().sendUnaskedAck (0x21);
     ASSERT_TRUE (pumpUntil ([this] { return page.getAckStatus() == 0x21; }));

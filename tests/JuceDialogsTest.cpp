@@ -1,4 +1,5 @@
 #include "DesktopWindows.h"
+#include "ModalWindowAnswerer.h"
 #include "PatchTestRig.h"
 #include "TestHelpers.h"
 
@@ -31,57 +32,43 @@ namespace
         bool hasToggle = false;
     };
 
-    /** Looks at the modal window once it runs, clicks its option toggle as the user would
-        (when asked and present), then presses one of its buttons. A timer looks for the window:
-        on Windows the framework dispatches the messages posted so far as one batch, so a message
-        posted before the click would wait behind the modal loop that the click starts, while
-        the timer's message is posted again when it is held up. */
-    class CommitWindowAnswerer : private juce::Timer
+    /** Looks at the commit window once it runs, clicks its option toggle as the user would
+        (when asked and present), then presses one of its buttons. */
+    struct CommitWindowAnswerer : ModalWindowAnswerer
     {
-    public:
-        CommitWindowAnswerer (SeenWindow& seenWindow, bool tick, const juce::String& button)
-            : seen (seenWindow), tickOption (tick), buttonToPress (button)
+        CommitWindowAnswerer (SeenWindow& seen, bool tickOption, const juce::String& buttonToPress)
+            : ModalWindowAnswerer ([&seen, tickOption, buttonToPress] (juce::Component& modal)
+              {
+                  auto* window = dynamic_cast<juce::AlertWindow*> (&modal);
+
+                  if (window == nullptr)
+                      return false;
+
+                  seen.seen = true;
+                  seen.title = window->getName();
+                  seen.size = window->getLocalBounds();
+
+                  if (auto* commit = findChild<juce::TextButton> (*window, [] (auto& b) { return b.getButtonText() == "Commit Changes"; }))
+                      seen.commitCentre = commit->getBounds().getCentre();
+
+                  if (auto* cancel = findChild<juce::TextButton> (*window, [] (auto& b) { return b.getButtonText() == "Cancel"; }))
+                      seen.cancelCentre = cancel->getBounds().getCentre();
+
+                  // The window's own label repeats its title and message for accessibility.
+                  if (auto* label = findChild<juce::Label> (*window, [] (auto& l) { return ! l.getText().startsWith ("Commit Patch Changes"); }))
+                      seen.labelText = label->getText();
+
+                  auto* toggle = findChild<juce::ToggleButton> (*window, [] (auto&) { return true; });
+                  seen.hasToggle = toggle != nullptr;
+
+                  if (toggle != nullptr && tickOption)
+                      toggle->triggerClick();
+
+                  window->triggerButtonClick (buttonToPress);
+                  return true;
+              })
         {
-            startTimer (5);
         }
-
-        ~CommitWindowAnswerer() override { stopTimer(); }
-
-    private:
-        void timerCallback() override
-        {
-            auto* window = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
-
-            if (window == nullptr)
-                return;
-
-            stopTimer();
-            seen.seen = true;
-            seen.title = window->getName();
-            seen.size = window->getLocalBounds();
-
-            if (auto* commit = findChild<juce::TextButton> (*window, [] (auto& b) { return b.getButtonText() == "Commit Changes"; }))
-                seen.commitCentre = commit->getBounds().getCentre();
-
-            if (auto* cancel = findChild<juce::TextButton> (*window, [] (auto& b) { return b.getButtonText() == "Cancel"; }))
-                seen.cancelCentre = cancel->getBounds().getCentre();
-
-            // The window's own label repeats its title and message for accessibility.
-            if (auto* label = findChild<juce::Label> (*window, [] (auto& l) { return ! l.getText().startsWith ("Commit Patch Changes"); }))
-                seen.labelText = label->getText();
-
-            auto* toggle = findChild<juce::ToggleButton> (*window, [] (auto&) { return true; });
-            seen.hasToggle = toggle != nullptr;
-
-            if (toggle != nullptr && tickOption)
-                toggle->triggerClick();
-
-            window->triggerButtonClick (buttonToPress);
-        }
-
-        SeenWindow& seen;
-        const bool tickOption;
-        const juce::String buttonToPress;
     };
 
     struct CommitWindow : ::testing::Test

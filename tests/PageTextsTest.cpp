@@ -1,4 +1,5 @@
 #include "DesktopWindows.h"
+#include "ModalWindowAnswerer.h"
 #include "MultiTestRig.h"
 #include "PatchTestRig.h"
 #include "TestHelpers.h"
@@ -130,17 +131,20 @@ TEST (PageTexts, CommitDialogInTheFrameworksWindow)
         page.getBankListB().selectRow (c.bank == 1 ? c.row : -1);
 
         bool looked = false;
-        page.getCommitButton().triggerClick();
-        juce::MessageManager::callAsync ([&]
+        const ModalWindowAnswerer answerer ([&] (juce::Component& modal)
         {
-            if (auto* window = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()))
-            {
-                looked = true;
-                EXPECT_EQ (window->getLocalBounds(), juce::Rectangle<int> (0, 0, 520, 220)) << state;
-                expectReadable (*window, { c.label, "Commit Changes", "Cancel" }, state);
-                window->triggerButtonClick ("Cancel");
-            }
+            auto* window = dynamic_cast<juce::AlertWindow*> (&modal);
+
+            if (window == nullptr)
+                return false;
+
+            looked = true;
+            EXPECT_EQ (window->getLocalBounds(), juce::Rectangle<int> (0, 0, 520, 220)) << state;
+            expectReadable (*window, { c.label, "Commit Changes", "Cancel" }, state);
+            window->triggerButtonClick ("Cancel");
+            return true;
         });
+        page.getCommitButton().triggerClick();
 
         EXPECT_TRUE (pumpUntil ([&] { return looked && juce::Component::getCurrentlyModalComponent() == nullptr; }, 20000)) << state;
     }
