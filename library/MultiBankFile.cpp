@@ -2,12 +2,6 @@
 
 #include "midi/SysEx.h"
 
-namespace
-{
-    /** Location byte 1 of a dump of a multi of the bank. */
-    constexpr juce::uint8 bankMultiLocation = 0x00;
-}
-
 std::vector<MultiRecord> MultiBankFile::read (const juce::uint8* bytes, size_t size)
 {
     std::vector<MultiRecord> records;

@@ -11,9 +11,7 @@
 
 namespace
 {
-    /** Location byte 1 of a multi dump: a multi of the bank, or the synthesizer's edit multi
-        with multi number 0. */
-    constexpr juce::uint8 bankMultiLocation = 0x00;
+    /** Location byte 2 of a dump of the synthesizer's edit multi. */
     constexpr juce::uint8 editMultiNumber = 0x00;
 
     constexpr auto unknownName = "Unknown";

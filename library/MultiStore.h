@@ -9,6 +9,9 @@
 
 constexpr int numMultis = 128;
 
+/** Location byte 1 of a multi dump or request for a multi of the bank. */
+constexpr juce::uint8 bankMultiLocation = 0x00;
+
 /** A name is up to 22 characters, zero-filled, with a zero in its last byte. */
 constexpr int multiNameLength = 22;
 using MultiName = std::array<juce::uint8, multiNameLength + 1>;

@@ -104,7 +104,9 @@ TEST (PatchFileCodec, ReadingRules)
         EXPECT_EQ (contents.records, c.records) << c.what;
 
         if (! c.records.empty())
+        {
             EXPECT_EQ (contents.firstSlot, c.firstSlot) << c.what;
+        }
     }
 }
 
