@@ -1,5 +1,8 @@
 #include "pages/ParameterBindings.h"
 
+#include <algorithm>
+#include <utility>
+
 ParameterBindings::ParameterBindings (Writer writerToUse)
     : writer (std::move (writerToUse))
 {
@@ -10,28 +13,38 @@ void ParameterBindings::addSlider (juce::Slider& slider, int parameter, int offs
 {
     jassert (stepsPerUnit > 0);
     slider.addListener (this);
-    bindings.push_back ({ Kind::slider, &slider, parameter, offset, stepsPerUnit, 0, 0 });
+    bindings.push_back ({ Kind::slider, &slider, parameter, offset, stepsPerUnit, 0, 0, false });
 }
 
 void ParameterBindings::addToggle (juce::Button& toggle, int parameter)
 {
     toggle.addListener (this);
-    bindings.push_back ({ Kind::toggle, &toggle, parameter, 0, 1, 0, 0 });
+    bindings.push_back ({ Kind::toggle, &toggle, parameter, 0, 1, 0, 0, false });
 }
 
 void ParameterBindings::addSelector (juce::ComboBox& selector, int parameter, int firstItemId)
 {
     selector.addListener (this);
-    bindings.push_back ({ Kind::selector, &selector, parameter, firstItemId, 1, 0, 0 });
+    bindings.push_back ({ Kind::selector, &selector, parameter, firstItemId, 1, 0, 0, false });
 }
 
 void ParameterBindings::addRadio (juce::Button& button, int parameter, int value, int mask)
 {
-    // A framework radio group would report the button it switches off as clicked too, and so
-    // send the former value as well: the bindings switch the group themselves.
+    // Two buttons of a group for one value would both be on, which a radio group cannot show.
+    jassert (std::none_of (bindings.begin(), bindings.end(), [&] (const Binding& b)
+    {
+        return b.kind == Kind::radio && b.parameter == parameter && b.mask == mask && b.value == value;
+    }));
+
+    // A click that toggled would have the framework report the button it switches off as
+    // clicked too, and so send the former value as well: the bindings switch the group
+    // themselves. The group id makes the buttons radio buttons to a screen reader, and lets
+    // the framework keep one on when the screen reader toggles one.
+    const int groupId = radioGroupIds.try_emplace ({ parameter, mask }, (int) radioGroupIds.size() + 1).first->second;
     button.setClickingTogglesState (false);
+    button.setRadioGroupId (groupId, juce::dontSendNotification);
     button.addListener (this);
-    bindings.push_back ({ Kind::radio, &button, parameter, 0, 1, value, mask });
+    bindings.push_back ({ Kind::radio, &button, parameter, 0, 1, value, mask, button.getToggleState() });
 }
 
 void ParameterBindings::addCaption (juce::Label& caption, int parameter)
@@ -43,7 +56,7 @@ void ParameterBindings::show (int parameter, int value, juce::NotificationType s
 {
     lastValues[parameter] = value;
 
-    for (const auto& binding : bindings)
+    for (auto& binding : bindings)
     {
         if (binding.parameter != parameter)
             continue;
@@ -72,8 +85,8 @@ void ParameterBindings::show (int parameter, int value, juce::NotificationType s
             }
 
             case Kind::radio:
-                static_cast<juce::Button*> (binding.control)
-                    ->setToggleState ((value & binding.mask) == binding.value, juce::dontSendNotification);
+                binding.shownOn = (value & binding.mask) == binding.value;
+                static_cast<juce::Button*> (binding.control)->setToggleState (binding.shownOn, juce::dontSendNotification);
                 break;
         }
     }
@@ -167,9 +180,39 @@ void ParameterBindings::buttonClicked (juce::Button* button)
         return;
     }
 
-    const int value = (getValue (binding->parameter) & ~binding->mask) | binding->value;
-    show (binding->parameter, value);
-    write (binding->parameter, value);
+    if (binding->shownOn && ! button->getToggleState())
+    {
+        // Only the framework switches a radio button off behind the bindings: a screen reader
+        // toggled it, or toggled another of its group on, which the framework reports next.
+        // It stays on; when no report follows, the toggle was of this button and counts as a
+        // click on it, which the framework too would deliver from the message loop.
+        button->setToggleState (true, juce::dontSendNotification);
+        toggledOffRadio = button;
+        triggerAsyncUpdate();
+        return;
+    }
+
+    if (const auto* toggledOff = find (toggledOffRadio);
+        toggledOff != nullptr && toggledOff->parameter == binding->parameter && toggledOff->mask == binding->mask)
+    {
+        toggledOffRadio = nullptr;
+        cancelPendingUpdate();
+    }
+
+    clickRadio (*binding);
+}
+
+void ParameterBindings::clickRadio (const Binding& radio)
+{
+    const int value = (getValue (radio.parameter) & ~radio.mask) | radio.value;
+    show (radio.parameter, value);
+    write (radio.parameter, value);
+}
+
+void ParameterBindings::handleAsyncUpdate()
+{
+    if (const auto* radio = find (std::exchange (toggledOffRadio, nullptr)))
+        clickRadio (*radio);
 }
 
 void ParameterBindings::comboBoxChanged (juce::ComboBox* selector)

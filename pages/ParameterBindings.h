@@ -21,10 +21,13 @@
     - A radio button stands for one value of the bits in its mask. Its click never toggles it:
       the bindings switch the group, so the button switched off sends nothing and a click on
       the button already on sends its value once more. It writes the parameter's last shown
-      or written value with the masked bits replaced by its own. */
+      or written value with the masked bits replaced by its own. Each group (a parameter and
+      mask) has a radio group id of its own, so that it is a group of radio buttons to a
+      screen reader too; an accessibility toggle acts as a click. */
 class ParameterBindings : private juce::Slider::Listener,
                           private juce::Button::Listener,
-                          private juce::ComboBox::Listener
+                          private juce::ComboBox::Listener,
+                          private juce::AsyncUpdater
 {
 public:
     using Writer = std::function<void (int parameter, int value)>;
@@ -100,18 +103,23 @@ private:
         int stepsPerUnit;   // sliders
         int value;          // radio buttons
         int mask;           // radio buttons
+        bool shownOn;       // radio buttons: on when last shown
     };
 
     void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* selector) override;
+    void handleAsyncUpdate() override;
 
     const Binding* find (const juce::Component* control) const;
     juce::Component* findControl (Kind kind, int parameter) const;
     void write (int parameter, int value);
+    void clickRadio (const Binding& radio);
 
     Writer writer;
     std::vector<Binding> bindings;
     std::vector<std::pair<juce::Label*, int>> captions;
     std::map<int, int> lastValues;
+    std::map<std::pair<int, int>, int> radioGroupIds;   // by parameter and mask
+    juce::Button* toggledOffRadio = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "DesktopWindows.h"
 #include "EditorPageDriver.h"
 
 #include "pages/ParameterBindings.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -178,6 +180,98 @@ TEST_F (ParameterBindingsTest, MaskedRadioButtonsReplaceOnlyTheirOwnBits)
     EXPECT_TRUE (shapes[3].getToggleState());
     EXPECT_FALSE (shapes[1].getToggleState());
     EXPECT_TRUE (tunings[1].getToggleState());
+}
+
+TEST_F (ParameterBindingsTest, EachGroupHasARadioGroupIdOfItsOwn)
+{
+    // Two groups of whole values and the two masked groups of the sub-oscillator byte.
+    juce::Component page;
+    std::array<juce::ToggleButton, 3> curves;
+    std::array<juce::ToggleButton, 2> modes;
+    std::array<juce::ToggleButton, 4> shapes;
+    std::array<juce::ToggleButton, 2> tunings;
+    bindings.addRadioGroup (curves, 61, std::array<int, 3> { 0, 1, 2 }, std::array<const char*, 3> { "L", "M", "H" }, page);
+    bindings.addRadioGroup (modes, 160, std::array<int, 2> { 0, 1 }, std::array<const char*, 2> { "", "Ping Pong" }, page);
+
+    for (int k = 0; k < 4; ++k)
+        bindings.addRadio (shapes[(size_t) k], 26, k, 3);
+
+    bindings.addRadio (tunings[0], 26, 0, 4);
+    bindings.addRadio (tunings[1], 26, 4, 4);
+
+    const std::vector<std::vector<juce::Button*>> groups {
+        { &curves[0], &curves[1], &curves[2] }, { &modes[0], &modes[1] },
+        { &shapes[0], &shapes[1], &shapes[2], &shapes[3] }, { &tunings[0], &tunings[1] } };
+    std::set<int> ids;
+
+    for (const auto& group : groups)
+    {
+        const int id = group.front()->getRadioGroupId();
+        EXPECT_NE (id, 0);
+        ids.insert (id);
+
+        for (auto* button : group)
+            EXPECT_EQ (button->getRadioGroupId(), id) << button->getButtonText();
+    }
+
+    EXPECT_EQ (ids.size(), groups.size()) << "two groups share an id";
+}
+
+TEST_F (ParameterBindingsTest, AToggleByAScreenReaderActsAsOneClick)
+{
+    juce::Component page;
+    page.setBounds (0, 0, 200, 100);
+    std::array<juce::ToggleButton, 3> curves;
+    std::array<juce::ToggleButton, 2> modes;
+    bindings.addRadioGroup (curves, 61, std::array<int, 3> { 0, 1, 2 }, std::array<const char*, 3> { "L", "M", "H" }, page);
+    bindings.addRadioGroup (modes, 160, std::array<int, 2> { 0, 1 }, std::array<const char*, 2> { "", "Ping Pong" }, page);
+
+    prepareDesktopForWindows();
+    page.addToDesktop (0);
+    page.setVisible (true);
+
+    bindings.show (61, 1);
+    bindings.show (160, 0);
+
+    const auto toggle = [] (juce::Button& button)
+    {
+        auto* handler = button.getAccessibilityHandler();
+        EXPECT_NE (handler, nullptr);
+        EXPECT_EQ (handler->getRole(), juce::AccessibilityRole::radioButton);
+        EXPECT_TRUE (handler->getCurrentState().isCheckable());
+        return handler != nullptr && handler->getActions().invoke (juce::AccessibilityActionType::toggle);
+    };
+
+    const auto states = [&]
+    {
+        return std::vector<bool> { curves[0].getToggleState(), curves[1].getToggleState(), curves[2].getToggleState(),
+                                   modes[0].getToggleState(), modes[1].getToggleState() };
+    };
+
+    // The framework switches the button that was on off first and reports it clicked: only
+    // the button toggled on writes.
+    ASSERT_TRUE (toggle (curves[2]));
+    EXPECT_EQ (writes, (Writes { { 61, 2 } })) << "the button switched off wrote too";
+    EXPECT_EQ (states(), (std::vector<bool> { false, false, true, true, false }));
+    ASSERT_TRUE (pumpPosted());
+    EXPECT_EQ (writes, (Writes { { 61, 2 } }));
+
+    // The button that is on stays on, and sends its value once more, as a click on it does.
+    writes.clear();
+    ASSERT_TRUE (toggle (curves[2]));
+    EXPECT_EQ (states(), (std::vector<bool> { false, false, true, true, false }));
+    ASSERT_TRUE (pumpPosted());
+    EXPECT_EQ (writes, (Writes { { 61, 2 } }));
+    EXPECT_EQ (states(), (std::vector<bool> { false, false, true, true, false }));
+
+    // A press is a click.
+    writes.clear();
+    ASSERT_TRUE (modes[1].getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press));
+    ASSERT_TRUE (pumpPosted());
+    EXPECT_EQ (writes, (Writes { { 160, 1 } }));
+    EXPECT_EQ (states(), (std::vector<bool> { false, false, true, false, true }));
+
+    page.removeFromDesktop();
 }
 
 TEST_F (ParameterBindingsTest, FindsEachControlByParameterAndValueOnly)
