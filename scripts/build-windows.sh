@@ -24,6 +24,14 @@ toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 install_packages "${build_packages[@]}" g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest \
     dpkg-dev wine wine64
 
+# ccache speeds up rebuilds, of the dependencies as of the programs, where it is installed.
+# Without it the launchers are set empty, so that a build folder configured while it was
+# installed does not go on asking for it.
+launchers=(-DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=)
+if command -v ccache >/dev/null; then
+    launchers=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
 # Fetches and unpacks a Debian source package into $deps/src, through a private apt
 # configuration holding deb-src entries for the same archives as the machine's own sources.
 fetch_source() {
@@ -66,7 +74,7 @@ cross_cmake() {
     shift 2
     cmake -S "$source" -B "$binary" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DVORSEL_WINDOWS_DEPS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_C_COMPILER_LAUNCHER=ccache "$@"
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${launchers[@]}" "$@"
     cmake --build "$binary" -j"$jobs"
     cmake --install "$binary"
 }
@@ -117,10 +125,6 @@ if [ ! -f "$wineprefix/.vorsel-ready" ]; then
 fi
 
 juce_dir=$(dirname "$(ls /usr/lib/*/cmake/JUCE-*/JUCEConfig.cmake | head -n 1)")
-launchers=()
-if command -v ccache >/dev/null; then
-    launchers=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DVORSEL_WINDOWS_DEPS_PREFIX="$prefix" -DJUCE_DIR="$juce_dir" "${launchers[@]}" \

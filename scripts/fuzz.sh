@@ -7,10 +7,14 @@
 #   scripts/fuzz.sh SECONDS [BUILD_DIRECTORY] [extra libFuzzer options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
 
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [BUILD_DIRECTORY] [libFuzzer options...]}
 build=${2:-build-sanitize}
 shift $(( $# >= 2 ? 2 : 1 ))
+
+# The incoming-MIDI target runs on a virtual X display.
+install_packages xvfb xauth
 
 targets=(FuzzPatchFile FuzzMultiBankFile FuzzFirmwareUpdateFile FuzzIncomingMidi)
 findings="$build/fuzz-findings"

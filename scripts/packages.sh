@@ -12,7 +12,13 @@ install_packages() {
     [ "${#missing[@]}" -eq 0 ] && return 0
 
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing Debian packages: ${missing[*]}. Install them as root, or install sudo." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
 
     echo "Installing Debian packages: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q

@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-install_packages "${build_packages[@]}" libgtest-dev xvfb xauth x11-utils clang libclang-rt-14-dev
+# The second-start test lists windows with x11-utils and hides /var/tmp with mount.
+install_packages "${build_packages[@]}" libgtest-dev xvfb xauth x11-utils mount clang libclang-rt-14-dev
 # The Windows start test reads the program's selectors from a screenshot.
 install_packages x11-apps imagemagick tesseract-ocr tesseract-ocr-eng
 
