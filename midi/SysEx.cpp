@@ -1,5 +1,8 @@
 #include "midi/SysEx.h"
 
+#include <algorithm>
+#include <iterator>
+
 juce::uint8 SysEx::checksum (const juce::uint8* data, size_t size)
 {
     unsigned int sum = 0;
@@ -14,17 +17,20 @@ std::vector<juce::uint8> SysEx::frameBytes (juce::uint8 deviceId, juce::uint8 ty
                                             juce::uint8 location1, juce::uint8 location2,
                                             const juce::uint8* data, size_t dataSize, bool withChecksum)
 {
-    std::vector<juce::uint8> bytes;
-    bytes.reserve ((size_t) dataOffset + dataSize + 2);
-    bytes.insert (bytes.end(), { start, manufacturerId, modelId, deviceId, type, 0x00, location1, location2 });
+    const juce::uint8 header[] { start, manufacturerId, modelId, deviceId, type, 0x00, location1, location2 };
+    static_assert (std::size (header) == (size_t) dataOffset);
 
-    if (data != nullptr)
-        bytes.insert (bytes.end(), data, data + dataSize);
+    const size_t payloadSize = data != nullptr ? dataSize : 0;
+    std::vector<juce::uint8> bytes (std::size (header) + payloadSize + (withChecksum ? 1 : 0) + 1);
+    auto next = std::copy (std::begin (header), std::end (header), bytes.begin());
+
+    if (payloadSize > 0)
+        next = std::copy (data, data + payloadSize, next);
 
     if (withChecksum)
-        bytes.push_back (checksum (data, data != nullptr ? dataSize : 0));
+        *next++ = checksum (data, payloadSize);
 
-    bytes.push_back (end);
+    *next = end;
     return bytes;
 }
 

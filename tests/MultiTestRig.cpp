@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 MultiTestRig::MultiTestRig()
 {
     // The editor chooses the simulator's ports from the message loop.
@@ -87,10 +90,12 @@ Bytes patchNameFromSynth (const SimulatedSynth& synth, juce::uint8 bank, juce::u
 
 Bytes fileDump (juce::uint8 deviceId, juce::uint8 multiNumber, const MultiRecord& record)
 {
-    Bytes message { 0xF0, 0x3E, 0x22, deviceId, 0x01, 0x00, 0x00, multiNumber };
-    message.insert (message.end(), record.bytes.begin(), record.bytes.end());
-    message.push_back (SysEx::checksum (record.bytes.data(), record.bytes.size()));
-    message.push_back (0xF7);
+    const juce::uint8 header[] { 0xF0, 0x3E, 0x22, deviceId, 0x01, 0x00, 0x00, multiNumber };
+    Bytes message (std::size (header) + record.bytes.size() + 2);
+    auto next = std::copy (std::begin (header), std::end (header), message.begin());
+    next = std::copy (record.bytes.begin(), record.bytes.end(), next);
+    *next++ = SysEx::checksum (record.bytes.data(), record.bytes.size());
+    *next = 0xF7;
     return message;
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
     Bytes parameterChange (int parameter, int value, int part = 0, int device = 17)
@@ -337,10 +339,10 @@ TEST_F (PatchPage, ChangedNameIsSentAsTwentyTwoBlankPaddedBytesOnce)
     pumpUntil ([&] { return rig.synth.getNumReceived() >= 22; });
 
     std::vector<Bytes> expected;
-    const juce::String padded ("Pad 1                 ");
+    const std::string padded ("Pad 1                 ");
 
-    for (int i = 0; i < 22; ++i)
-        expected.push_back (parameterChange (202 + i, padded[i]));
+    for (size_t i = 0; i < 22; ++i)
+        expected.push_back (parameterChange (202 + (int) i, padded[i]));
 
     EXPECT_EQ (rig.takeReceived(), expected);
     EXPECT_EQ (editor.getText(), juce::String ("Pad 1"));

@@ -2,6 +2,8 @@
 
 #include "TestHelpers.h"
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 std::ostream& operator<< (std::ostream& out, const PageCall& call)
@@ -109,16 +111,18 @@ PatchRecord taggedRecord (int tag)
 Bytes patchDump (juce::uint8 device, juce::uint8 type, juce::uint8 location1, juce::uint8 location2,
                  const PatchRecord& record, std::optional<juce::uint8> checksumOverride)
 {
-    Bytes bytes { 0xF0, 0x3E, 0x22, device, type, 0x00, location1, location2 };
-    bytes.insert (bytes.end(), record.begin(), record.end());
+    const juce::uint8 header[] { 0xF0, 0x3E, 0x22, device, type, 0x00, location1, location2 };
+    Bytes bytes (std::size (header) + record.size() + 2);
+    auto next = std::copy (std::begin (header), std::end (header), bytes.begin());
+    next = std::copy (record.begin(), record.end(), next);
 
     unsigned int sum = 0;
 
     for (auto b : record)
         sum += b;
 
-    bytes.push_back (checksumOverride.value_or ((juce::uint8) (sum & 0x7F)));
-    bytes.push_back (0xF7);
+    *next++ = checksumOverride.value_or ((juce::uint8) (sum & 0x7F));
+    *next = 0xF7;
     return bytes;
 }
 
