@@ -13,19 +13,19 @@ void ParameterBindings::addSlider (juce::Slider& slider, int parameter, int offs
 {
     jassert (stepsPerUnit > 0);
     slider.addListener (this);
-    bindings.push_back ({ Kind::slider, &slider, parameter, offset, stepsPerUnit, 0, 0, false });
+    bindings.push_back ({ Kind::slider, &slider, parameter, offset, stepsPerUnit, 0, 0 });
 }
 
 void ParameterBindings::addToggle (juce::Button& toggle, int parameter)
 {
     toggle.addListener (this);
-    bindings.push_back ({ Kind::toggle, &toggle, parameter, 0, 1, 0, 0, false });
+    bindings.push_back ({ Kind::toggle, &toggle, parameter, 0, 1, 0, 0 });
 }
 
 void ParameterBindings::addSelector (juce::ComboBox& selector, int parameter, int firstItemId)
 {
     selector.addListener (this);
-    bindings.push_back ({ Kind::selector, &selector, parameter, firstItemId, 1, 0, 0, false });
+    bindings.push_back ({ Kind::selector, &selector, parameter, firstItemId, 1, 0, 0 });
 }
 
 void ParameterBindings::addRadio (juce::Button& button, int parameter, int value, int mask)
@@ -44,7 +44,7 @@ void ParameterBindings::addRadio (juce::Button& button, int parameter, int value
     button.setClickingTogglesState (false);
     button.setRadioGroupId (groupId, juce::dontSendNotification);
     button.addListener (this);
-    bindings.push_back ({ Kind::radio, &button, parameter, 0, 1, value, mask, button.getToggleState() });
+    bindings.push_back ({ Kind::radio, &button, parameter, 0, 1, value, mask });
 }
 
 void ParameterBindings::addCaption (juce::Label& caption, int parameter)
@@ -56,7 +56,7 @@ void ParameterBindings::show (int parameter, int value, juce::NotificationType s
 {
     lastValues[parameter] = value;
 
-    for (auto& binding : bindings)
+    for (const auto& binding : bindings)
     {
         if (binding.parameter != parameter)
             continue;
@@ -85,8 +85,8 @@ void ParameterBindings::show (int parameter, int value, juce::NotificationType s
             }
 
             case Kind::radio:
-                binding.shownOn = (value & binding.mask) == binding.value;
-                static_cast<juce::Button*> (binding.control)->setToggleState (binding.shownOn, juce::dontSendNotification);
+                static_cast<juce::Button*> (binding.control)
+                    ->setToggleState ((value & binding.mask) == binding.value, juce::dontSendNotification);
                 break;
         }
     }
@@ -180,7 +180,7 @@ void ParameterBindings::buttonClicked (juce::Button* button)
         return;
     }
 
-    if (binding->shownOn && ! button->getToggleState())
+    if (isShownOn (*binding) && ! button->getToggleState())
     {
         // Only the framework switches a radio button off behind the bindings: a screen reader
         // toggled it, or toggled another of its group on, which the framework reports next.
@@ -200,6 +200,12 @@ void ParameterBindings::buttonClicked (juce::Button* button)
     }
 
     clickRadio (*binding);
+}
+
+bool ParameterBindings::isShownOn (const Binding& radio) const
+{
+    const auto shown = lastValues.find (radio.parameter);
+    return shown != lastValues.end() && (shown->second & radio.mask) == radio.value;
 }
 
 void ParameterBindings::clickRadio (const Binding& radio)

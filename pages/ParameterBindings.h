@@ -103,7 +103,6 @@ private:
         int stepsPerUnit;   // sliders
         int value;          // radio buttons
         int mask;           // radio buttons
-        bool shownOn;       // radio buttons: on when last shown
     };
 
     void sliderValueChanged (juce::Slider* slider) override;
@@ -114,6 +113,8 @@ private:
     const Binding* find (const juce::Component* control) const;
     juce::Component* findControl (Kind kind, int parameter) const;
     void write (int parameter, int value);
+    /** Whether the radio button is on for the value last shown or written. */
+    bool isShownOn (const Binding& radio) const;
     void clickRadio (const Binding& radio);
 
     Writer writer;
